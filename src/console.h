@@ -1,0 +1,14 @@
+// The platform's side of the console: text colour, the pause and raw reads of standard input.
+// Each platform has one implementation of these, chosen by the build.
+#pragma once
+
+#include <cstddef>
+
+// Makes everything written to standard output from now on dark cyan on black, for good.
+void console_colour();
+
+// Waits for one key press with a message of its own, but only when standard input is a terminal.
+void console_pause();
+
+// Reads up to size bytes of standard input as they arrive: the count, 0 at its end, < 0 on error.
+long console_read(char* buf, std::size_t size);

@@ -1,0 +1,161 @@
+// The console on POSIX terminals: an SGR sequence for the colour, a raw-mode read for the pause.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "console.h"
+
+namespace {
+
+// The terminal's modes from before the pause, put back on every way out of it.
+termios saved_modes;
+termios pause_modes;
+
+// How long the rest of an escape sequence or of a UTF-8 character may take to arrive.
+constexpr int key_rest_ms = 50;
+
+const int fatal_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// Writes all of text to fd, as far as it will go.
+void write_all(int fd, const char* text, std::size_t size) {
+    while (size > 0) {
+        ssize_t n = write(fd, text, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        text += n;
+        size -= static_cast<std::size_t>(n);
+    }
+}
+
+// Ends the process by the signal that interrupted the pause, with the modes put back first.
+void on_fatal_signal(int sig) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes);
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+// Ctrl-Z: the shell gets its modes back while the program is stopped.
+void on_stop_signal(int) {
+    int saved_errno = errno;
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes);
+    signal(SIGTSTP, SIG_DFL);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    raise(SIGTSTP);
+    errno = saved_errno;
+}
+
+// fg: the pause takes its modes again and is ready for the next Ctrl-Z.
+void on_continue_signal(int) {
+    int saved_errno = errno;
+    tcsetattr(STDIN_FILENO, TCSANOW, &pause_modes);
+    signal(SIGTSTP, on_stop_signal);
+    errno = saved_errno;
+}
+
+// Sets the handler for every signal the pause must survive or end cleanly on.
+void set_pause_handlers(bool on) {
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : fatal_signals) {
+        action.sa_handler = on ? on_fatal_signal : SIG_DFL;
+        sigaction(sig, &action, nullptr);
+    }
+    action.sa_handler = on ? on_stop_signal : SIG_DFL;
+    sigaction(SIGTSTP, &action, nullptr);
+    action.sa_handler = on ? on_continue_signal : SIG_DFL;
+    sigaction(SIGCONT, &action, nullptr);
+}
+
+// One byte from the terminal; with wait_ms >= 0, gives up (returns -1) when none comes in time.
+int read_byte(int wait_ms) {
+    if (wait_ms >= 0) {
+        pollfd fd = {STDIN_FILENO, POLLIN, 0};
+        int ready;
+        do ready = poll(&fd, 1, wait_ms);
+        while (ready < 0 && errno == EINTR);
+        if (ready <= 0) return -1;
+    }
+    unsigned char c;
+    ssize_t n;
+    do n = read(STDIN_FILENO, &c, 1);
+    while (n < 0 && errno == EINTR);
+    return n == 1 ? c : -1;
+}
+
+// Consumes the bytes that follow first in the same key: the rest of a UTF-8 character, or of an
+// escape sequence (CSI "ESC [ params final", SS3 "ESC O x", or Alt with a key).
+void read_rest_of_key(int first) {
+    if (first == 0x1b) {
+        int c = read_byte(key_rest_ms);
+        if (c == '[') {
+            do c = read_byte(key_rest_ms);
+            while (c >= 0x20 && c < 0x40);
+        } else if (c == 'O') {
+            read_byte(key_rest_ms);
+        } else if (c >= 0x80) {
+            read_rest_of_key(c);
+        }
+        return;
+    }
+    int more = first >= 0xf0 ? 3 : first >= 0xe0 ? 2 : first >= 0xc0 ? 1 : 0;
+    while (more-- > 0) {
+        int c = read_byte(key_rest_ms);
+        if (c < 0x80 || c >= 0xc0) return;
+    }
+}
+
+// Where the pause's message goes: the terminal, even when standard output is redirected.
+int message_fd() {
+    if (isatty(STDOUT_FILENO)) return STDOUT_FILENO;
+    return open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+}
+
+}  // namespace
+
+void console_colour() {
+    if (isatty(STDOUT_FILENO)) std::fputs("\x1b[0;36;40m", stdout);
+}
+
+// A key is read with echo and line editing off; the terminal's modes come back however it ends.
+void console_pause() {
+    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved_modes) != 0) return;
+    std::fflush(stdout);
+    int fd = message_fd();
+    static const char message[] = "Press any key to continue . . . ";
+    if (fd >= 0) write_all(fd, message, sizeof message - 1);
+
+    pause_modes = saved_modes;
+    pause_modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    pause_modes.c_cc[VMIN] = 1;
+    pause_modes.c_cc[VTIME] = 0;
+    set_pause_handlers(true);
+    tcsetattr(STDIN_FILENO, TCSANOW, &pause_modes);
+    int key = read_byte(-1);
+    if (key >= 0) read_rest_of_key(key);
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes);
+    set_pause_handlers(false);
+
+    if (fd >= 0) {
+        write_all(fd, "\n", 1);
+        if (fd != STDOUT_FILENO) close(fd);
+    }
+}
+
+long console_read(char* buf, std::size_t size) {
+    ssize_t n;
+    do n = read(STDIN_FILENO, buf, size);
+    while (n < 0 && errno == EINTR);
+    return static_cast<long>(n);
+}

@@ -1,0 +1,168 @@
+#include "number.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+namespace {
+
+// Significant digits kept from a number: more than the 768 that can decide a rounding to double.
+// Past them only whether a non-zero digit follows matters.
+constexpr int kept_digits = 800;
+
+// An exponent is counted no further than this: far past any that leaves a double finite or
+// non-zero, yet far from overflowing when the position of the decimal point is added.
+constexpr long long exponent_limit = 1000000000000LL;
+
+// Refills an empty buffer; false once the input has ended, which is then remembered for good.
+bool fill(Input& in) {
+    if (in.ended) return false;
+    long n = in.read(in.source, in.buf, sizeof in.buf);
+    if (n <= 0) {
+        in.ended = true;
+        return false;
+    }
+    in.pos = 0;
+    in.len = static_cast<std::size_t>(n);
+    return true;
+}
+
+// The next unread byte, or -1 at the end of input.
+int peek(Input& in) {
+    if (in.pos == in.len && !fill(in)) return -1;
+    return static_cast<unsigned char>(in.buf[in.pos]);
+}
+
+// Uses up the byte that peek returned and returns the one after it.
+int next(Input& in) {
+    ++in.pos;
+    return peek(in);
+}
+
+bool is_space(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool is_digit(int c) {
+    return c >= '0' && c <= '9';
+}
+
+// Skips whitespace, a buffer at a time; returns the first other byte, or -1 at the end of input.
+int skip_space(Input& in) {
+    for (;;) {
+        if (in.pos == in.len && !fill(in)) return -1;
+        while (in.pos < in.len) {
+            int c = static_cast<unsigned char>(in.buf[in.pos]);
+            if (!is_space(c)) return c;
+            ++in.pos;
+        }
+    }
+}
+
+// Converts 0.digits times ten to the power scale, correctly rounded; false on overflow.
+bool convert(const char* digits, int count, bool more_nonzero, long long scale, double& value) {
+    char text[kept_digits + 32];
+    char* p = text;
+    *p++ = '0';
+    *p++ = '.';
+    std::memcpy(p, digits, static_cast<std::size_t>(count));
+    p += count;
+    if (more_nonzero) *p++ = '1';
+    if (scale > 99999) scale = 99999;
+    if (scale < -99999) scale = -99999;
+    p += std::snprintf(p, 16, "e%lld", scale);
+    double v = 0;
+    auto [end, error] = std::from_chars(text, p, v);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        if (scale > 0) return false;
+        v = 0;
+    }
+    value = v;
+    return true;
+}
+
+}  // namespace
+
+// The value is 0.d1d2d3... times ten to the power scale, where d1 is the first non-zero digit:
+// only the first kept_digits of the d's are stored, and past them only whether any is non-zero.
+bool read_number(Input& in, double& value) {
+    int c = skip_space(in);
+    bool negative = false;
+    if (c == '+' || c == '-') {
+        negative = c == '-';
+        c = next(in);
+    }
+
+    char digits[kept_digits];
+    int count = 0;
+    bool more_nonzero = false;
+    bool any_digit = false;
+    bool point = false;
+    long long scale = 0;
+    for (;; c = next(in)) {
+        if (is_digit(c)) {
+            any_digit = true;
+            if (count == 0 && c == '0') {
+                if (point) --scale;
+                continue;
+            }
+            if (count < kept_digits)
+                digits[count++] = static_cast<char>(c);
+            else if (c != '0')
+                more_nonzero = true;
+            if (!point) ++scale;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!any_digit) return false;
+
+    if (c == 'e' || c == 'E') {
+        c = next(in);
+        bool exponent_negative = false;
+        if (c == '+' || c == '-') {
+            exponent_negative = c == '-';
+            c = next(in);
+        }
+        if (!is_digit(c)) return false;
+        long long exponent = 0;
+        for (; is_digit(c); c = next(in)) {
+            if (exponent < exponent_limit) exponent = exponent * 10 + (c - '0');
+        }
+        scale += exponent_negative ? -exponent : exponent;
+    }
+
+    double v = 0;
+    if (count > 0 && !convert(digits, count, more_nonzero, scale, v)) return false;
+    value = negative ? -v : v;
+    return true;
+}
+
+void discard_line(Input& in) {
+    for (;;) {
+        if (in.pos == in.len && !fill(in)) return;
+        const void* lf = std::memchr(in.buf + in.pos, '\n', in.len - in.pos);
+        if (lf) {
+            in.pos = static_cast<std::size_t>(static_cast<const char*>(lf) - in.buf) + 1;
+            return;
+        }
+        in.pos = in.len;
+    }
+}
+
+// Each attempt writes the prompt and reads to the end of a line; a repeated prompt is the only
+// sign of a line that held no number. Once the input has ended no attempt can succeed.
+bool prompt_number(Input& in, const char* prompt, double& value) {
+    for (;;) {
+        std::fputs(prompt, stdout);
+        std::fflush(stdout);
+        bool ok = read_number(in, value);
+        discard_line(in);
+        if (ok) return true;
+        if (in.ended) return false;
+    }
+}

@@ -1,0 +1,25 @@
+// Reading numbers typed at a prompt: the collection rules of a formatted read of a double,
+// with the '.' as the only decimal separator and no locale, in memory that does not grow.
+#pragma once
+
+#include <cstddef>
+
+// Buffered input: buf[pos, len) is read but not yet used; more comes from read(source, ...),
+// which returns the number of bytes it stored, 0 at the end of input and < 0 on an error.
+struct Input {
+    long (*read)(void* source, char* buf, std::size_t size);
+    void* source;
+    std::size_t pos;
+    std::size_t len;
+    bool ended;
+    char buf[1 << 16];
+};
+
+// Skips whitespace and reads one number, leaving the first byte that does not fit unread.
+bool read_number(Input& in, double& value);
+
+// Drops input up to and including the next line feed, or up to the end of input.
+void discard_line(Input& in);
+
+// Writes the prompt and reads a number until one is given; false when input ends first.
+bool prompt_number(Input& in, const char* prompt, double& value);
