@@ -41,7 +41,7 @@ void on_fatal_signal(int sig) {
     raise(sig);
 }
 
-// Ctrl-Z: the shell gets its modes back while the program is stopped.
+// Ctrl-Z: the shell gets its modes back while the program is stopped, the pause after it.
 void on_stop_signal(int) {
     int saved_errno = errno;
     tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes);
@@ -51,14 +51,16 @@ void on_stop_signal(int) {
     sigaddset(&stop, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &stop, nullptr);
     raise(SIGTSTP);
+    // Here after fg, or at once where the stop was refused (an orphaned process group).
+    tcsetattr(STDIN_FILENO, TCSANOW, &pause_modes);
+    signal(SIGTSTP, on_stop_signal);
     errno = saved_errno;
 }
 
-// fg: the pause takes its modes again and is ready for the next Ctrl-Z.
+// Continued after any stop: the pause takes its modes again.
 void on_continue_signal(int) {
     int saved_errno = errno;
     tcsetattr(STDIN_FILENO, TCSANOW, &pause_modes);
-    signal(SIGTSTP, on_stop_signal);
     errno = saved_errno;
 }
 
