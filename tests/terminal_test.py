@@ -1,0 +1,214 @@
+#!/usr/bin/env python3
+"""The built program on a pseudo-terminal: colour, the pause, whole keys, signals, job control."""
+
+import os
+import select
+import signal
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+import unittest
+
+from dialogue_cases import HEADER, result
+
+PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/tavrel"
+PAUSE = b"Press any key to continue . . . "
+
+# A small job-control shell: makes the terminal its own, runs the program as the foreground
+# process group (so Ctrl-Z really stops it), reports its pid and then its wait status.
+SHELL = r"""
+import fcntl, os, signal, sys, termios
+fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+report = int(sys.argv[1])
+pid = os.fork()
+if pid == 0:
+    os.setpgid(0, 0)
+    os.tcsetpgrp(0, os.getpid())
+    signal.signal(signal.SIGTTOU, signal.SIG_DFL)
+    os.execv(sys.argv[2], sys.argv[2:])
+os.setpgid(pid, pid)
+os.write(report, b"%d\n" % pid)
+os.write(report, b"%d\n" % os.waitpid(pid, 0)[1])
+"""
+
+
+class Session:
+    """The program on a fresh pseudo-terminal, with its screen output collected as it comes."""
+
+    def __init__(self, stdout=None):
+        self.master, self.slave = os.openpty()
+        self.modes_before = termios.tcgetattr(self.slave)
+        report_read, report_write = os.pipe()
+        self.shell = subprocess.Popen(
+            [sys.executable, "-c", SHELL, str(report_write), PROGRAM],
+            stdin=self.slave, stdout=stdout if stdout else self.slave, stderr=self.slave,
+            pass_fds=(report_write,), start_new_session=True)
+        os.close(report_write)
+        self.report = os.fdopen(report_read)
+        self.pid = int(self.report.readline())
+        self.screen = b""
+        self.seen = 0
+
+    def read_for(self, seconds):
+        """Collects what arrives on the screen within the given time."""
+        end = time.monotonic() + seconds
+        while (left := end - time.monotonic()) > 0:
+            if select.select([self.master], [], [], left)[0]:
+                self.screen += os.read(self.master, 65536)
+
+    def expect(self, text, timeout=10):
+        """Waits until text is on the screen after the last text expected."""
+        end = time.monotonic() + timeout
+        while (found := self.screen.find(text, self.seen)) < 0:
+            left = end - time.monotonic()
+            if left <= 0 or not select.select([self.master], [], [], left)[0]:
+                raise AssertionError("%r not shown; screen ends %r" % (text, self.screen[-200:]))
+            self.screen += os.read(self.master, 65536)
+        self.seen = found + len(text)
+
+    def type(self, data):
+        os.write(self.master, data)
+
+    def modes(self):
+        return termios.tcgetattr(self.slave)
+
+    def wait(self):
+        """The program's wait status once it has ended."""
+        status = int(self.report.readline())
+        self.shell.wait(10)
+        return status
+
+    def state(self):
+        with open("/proc/%d/stat" % self.pid) as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0]
+
+    def close(self):
+        if self.shell.poll() is None:
+            os.killpg(self.pid, signal.SIGKILL)
+            self.shell.kill()
+            self.shell.wait()
+        self.report.close()
+        os.close(self.master)
+        os.close(self.slave)
+
+
+def until(condition, timeout=5):
+    end = time.monotonic() + timeout
+    while not condition():
+        if time.monotonic() > end:
+            return False
+        time.sleep(0.01)
+    return True
+
+
+class Terminal(unittest.TestCase):
+    def session(self, **kwargs):
+        s = Session(**kwargs)
+        self.addCleanup(s.close)
+        return s
+
+    def assert_modes_restored(self, s):
+        self.assertEqual(s.modes(), s.modes_before)
+
+    def answer_dialogue(self, s):
+        s.expect(b"Current DPI:")
+        s.type(b"800\n")
+        s.expect(b"Current Sensitivity:")
+        s.type(b"1.5\n")
+        s.expect(b"New DPI:")
+        s.type(b"400\n")
+        s.expect(b"New Sensitivity is 3\r\n")
+
+    def test_whole_run_in_colour_with_two_waiting_pauses(self):
+        s = self.session()
+        s.expect(PAUSE)
+        banner_end = HEADER.rsplit(" \n", 1)[0].replace("\n", "\r\n").encode()
+        self.assertEqual(s.screen, b"\x1b[0;36;40m" + banner_end + PAUSE)
+        s.read_for(0.3)
+        self.assertTrue(s.screen.endswith(PAUSE), "the pause did not wait")
+        self.assertEqual(s.modes()[3] & (termios.ICANON | termios.ECHO), 0)
+        s.type(b"x")
+        self.answer_dialogue(s)
+        s.expect(PAUSE)
+        s.read_for(0.3)
+        self.assertEqual(s.state(), "S", "the second pause did not wait")
+        s.type(b"y")
+        self.assertEqual(s.wait(), 0)
+        self.assertEqual(s.screen.count(b"\x1b"), 1, "the colour was set again or reset")
+        self.assertNotIn(b"x", s.screen.split(PAUSE)[1][:4], "the key was echoed")
+        self.assert_modes_restored(s)
+
+    def test_a_key_at_the_pause_is_consumed_whole(self):
+        keys = {"up arrow": b"\x1b[A", "F5": b"\x1b[15~", "F1": b"\x1bOP", "Alt-x": b"\x1bx",
+                "e acute": "é".encode(), "euro sign": "€".encode(), "emoji": "😀".encode()}
+        for name, key in keys.items():
+            with self.subTest(name):
+                s = self.session()
+                s.expect(PAUSE)
+                s.type(key)
+                self.answer_dialogue(s)
+                self.assertEqual(s.screen.count(b"Current DPI:"), 1, "key bytes reached a prompt")
+                s.expect(PAUSE)
+                s.type(b"\n")
+                self.assertEqual(s.wait(), 0)
+
+    def test_a_signal_at_the_pause_restores_the_terminal_then_kills(self):
+        ways = [("Ctrl-C", signal.SIGINT, lambda s: s.type(b"\x03")),
+                ("SIGTERM", signal.SIGTERM, lambda s: os.kill(s.pid, signal.SIGTERM)),
+                ("SIGHUP", signal.SIGHUP, lambda s: os.kill(s.pid, signal.SIGHUP))]
+        for name, sig, deliver in ways:
+            with self.subTest(name):
+                s = self.session()
+                s.expect(PAUSE)
+                deliver(s)
+                status = s.wait()
+                self.assertTrue(os.WIFSIGNALED(status) and os.WTERMSIG(status) == sig, status)
+                self.assert_modes_restored(s)
+
+    def test_ctrl_z_hands_the_terminal_back_and_fg_resumes_the_pause(self):
+        s = self.session()
+        s.expect(PAUSE)
+        pause_modes = s.modes()
+        s.type(b"\x1a")
+        self.assertTrue(until(lambda: s.state() == "T"), "Ctrl-Z did not stop the program")
+        self.assert_modes_restored(s)
+        os.kill(s.pid, signal.SIGCONT)
+        self.assertTrue(until(lambda: s.modes() == pause_modes), "fg did not resume the pause")
+        s.type(b"k")
+        self.answer_dialogue(s)
+        s.expect(PAUSE)
+        s.type(b"k")
+        self.assertEqual(s.wait(), 0)
+        self.assert_modes_restored(s)
+
+    def test_redirected_output_holds_only_the_program_text(self):
+        with tempfile.TemporaryFile() as out:
+            s = self.session(stdout=out)
+            s.expect(PAUSE)
+            s.type(b" ")
+            for line in (b"800\n", b"1.5\n", b"400\n"):
+                s.type(line)
+            s.expect(PAUSE)
+            s.type(b" ")
+            self.assertEqual(s.wait(), 0)
+            out.seek(0)
+            self.assertEqual(out.read().decode(), HEADER + result("3"))
+        self.assertNotIn(b"Current DPI:", s.screen)
+
+    def test_ctrl_d_at_a_prompt_ends_the_run_with_failure(self):
+        s = self.session()
+        s.expect(PAUSE)
+        s.type(b" ")
+        s.expect(b"Current DPI:")
+        s.type(b"\x04")
+        s.expect(b"input ended before the value was given")
+        status = s.wait()
+        self.assertEqual(os.waitstatus_to_exitcode(status), 1)
+        self.assertNotIn(PAUSE, s.screen.split(b"Current DPI:")[1])
+
+
+if __name__ == "__main__":
+    unittest.main()
