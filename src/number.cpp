@@ -15,16 +15,18 @@ constexpr int kept_digits = 800;
 // non-zero, yet far from overflowing when the position of the decimal point is added.
 constexpr long long exponent_limit = 1000000000000LL;
 
-// Refills an empty buffer; false once the input has ended, which is then remembered for good.
+// Refills an empty buffer, keeping its last byte for a '\0' after the input, where scans with the
+// C library's string functions stop; false once the input has ended, remembered for good.
 bool fill(Input& in) {
     if (in.ended) return false;
-    long n = in.read(in.source, in.buf, sizeof in.buf);
+    long n = in.read(in.source, in.buf, sizeof in.buf - 1);
     if (n <= 0) {
         in.ended = true;
         return false;
     }
     in.pos = 0;
     in.len = static_cast<std::size_t>(n);
+    in.buf[in.len] = '\0';
     return true;
 }
 
@@ -40,23 +42,18 @@ int next(Input& in) {
     return peek(in);
 }
 
-bool is_space(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 bool is_digit(int c) {
     return c >= '0' && c <= '9';
 }
 
-// Skips whitespace, a buffer at a time; returns the first other byte, or -1 at the end of input.
+// Skips whitespace with strspn, which the C library scans many bytes at a time; the byte that
+// fill stores past the end of the buffered input stops it there. Returns the first other byte,
+// or -1 at the end of input.
 int skip_space(Input& in) {
     for (;;) {
         if (in.pos == in.len && !fill(in)) return -1;
-        while (in.pos < in.len) {
-            int c = static_cast<unsigned char>(in.buf[in.pos]);
-            if (!is_space(c)) return c;
-            ++in.pos;
-        }
+        in.pos += std::strspn(in.buf + in.pos, " \t\n\v\f\r");
+        if (in.pos < in.len) return static_cast<unsigned char>(in.buf[in.pos]);
     }
 }
 
