@@ -57,6 +57,14 @@ int skip_space(Input& in) {
     }
 }
 
+// Uses up the run of bytes from set at the start of the buffered input and returns its length;
+// the run may go on after the next refill.
+std::size_t pass_run(Input& in, const char* set) {
+    std::size_t n = std::strspn(in.buf + in.pos, set);
+    in.pos += n;
+    return n;
+}
+
 // Converts 0.digits times ten to the power scale, correctly rounded; false on overflow.
 bool convert(const char* digits, int count, bool more_nonzero, long long scale, double& value) {
     char text[kept_digits + 32];
@@ -98,20 +106,28 @@ bool read_number(Input& in, double& value) {
     bool any_digit = false;
     bool point = false;
     long long scale = 0;
-    for (;; c = next(in)) {
-        if (is_digit(c)) {
+    // Leading zeros, and digits past the kept ones, only move the point or set the sticky flag:
+    // they are passed a buffered run at a time.
+    for (;;) {
+        if (c == '0' && count == 0) {
             any_digit = true;
-            if (count == 0 && c == '0') {
-                if (point) --scale;
-                continue;
-            }
-            if (count < kept_digits)
-                digits[count++] = static_cast<char>(c);
-            else if (c != '0')
-                more_nonzero = true;
+            std::size_t zeros = pass_run(in, "0");
+            if (point) scale -= static_cast<long long>(zeros);
+            c = peek(in);
+        } else if (is_digit(c) && count == kept_digits) {
+            const char* run = in.buf + in.pos;
+            std::size_t n = pass_run(in, "0123456789");
+            if (std::strspn(run, "0") < n) more_nonzero = true;
+            if (!point) scale += static_cast<long long>(n);
+            c = peek(in);
+        } else if (is_digit(c)) {
+            any_digit = true;
+            digits[count++] = static_cast<char>(c);
             if (!point) ++scale;
+            c = next(in);
         } else if (c == '.' && !point) {
             point = true;
+            c = next(in);
         } else {
             break;
         }
@@ -127,8 +143,14 @@ bool read_number(Input& in, double& value) {
         }
         if (!is_digit(c)) return false;
         long long exponent = 0;
-        for (; is_digit(c); c = next(in)) {
-            if (exponent < exponent_limit) exponent = exponent * 10 + (c - '0');
+        while (is_digit(c)) {
+            if (exponent < exponent_limit) {
+                exponent = exponent * 10 + (c - '0');
+                c = next(in);
+            } else {
+                pass_run(in, "0123456789");
+                c = peek(in);
+            }
         }
         scale += exponent_negative ? -exponent : exponent;
     }
