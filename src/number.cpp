@@ -15,16 +15,18 @@ constexpr int kept_digits = 800;
 // non-zero, yet far from overflowing when the position of the decimal point is added.
 constexpr long long exponent_limit = 1000000000000LL;
 
-// Refills an empty buffer; false once the input has ended, which is then remembered for good.
+// Refills an empty buffer, keeping its last byte for a '\0' after the input, where scans with the
+// C library's string functions stop; false once the input has ended, remembered for good.
 bool fill(Input& in) {
     if (in.ended) return false;
-    long n = in.read(in.source, in.buf, sizeof in.buf);
+    long n = in.read(in.source, in.buf, sizeof in.buf - 1);
     if (n <= 0) {
         in.ended = true;
         return false;
     }
     in.pos = 0;
     in.len = static_cast<std::size_t>(n);
+    in.buf[in.len] = '\0';
     return true;
 }
 
@@ -40,24 +42,27 @@ int next(Input& in) {
     return peek(in);
 }
 
-bool is_space(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 bool is_digit(int c) {
     return c >= '0' && c <= '9';
 }
 
-// Skips whitespace, a buffer at a time; returns the first other byte, or -1 at the end of input.
+// Skips whitespace with strspn, which the C library scans many bytes at a time; the byte that
+// fill stores past the end of the buffered input stops it there. Returns the first other byte,
+// or -1 at the end of input.
 int skip_space(Input& in) {
     for (;;) {
         if (in.pos == in.len && !fill(in)) return -1;
-        while (in.pos < in.len) {
-            int c = static_cast<unsigned char>(in.buf[in.pos]);
-            if (!is_space(c)) return c;
-            ++in.pos;
-        }
+        in.pos += std::strspn(in.buf + in.pos, " \t\n\v\f\r");
+        if (in.pos < in.len) return static_cast<unsigned char>(in.buf[in.pos]);
     }
+}
+
+// Uses up the run of bytes from set at the start of the buffered input and returns its length;
+// the run may go on after the next refill.
+std::size_t pass_run(Input& in, const char* set) {
+    std::size_t n = std::strspn(in.buf + in.pos, set);
+    in.pos += n;
+    return n;
 }
 
 // Converts 0.digits times ten to the power scale, correctly rounded; false on overflow.
@@ -101,20 +106,28 @@ bool read_number(Input& in, double& value) {
     bool any_digit = false;
     bool point = false;
     long long scale = 0;
-    for (;; c = next(in)) {
-        if (is_digit(c)) {
+    // Leading zeros, and digits past the kept ones, only move the point or set the sticky flag:
+    // they are passed a buffered run at a time.
+    for (;;) {
+        if (c == '0' && count == 0) {
             any_digit = true;
-            if (count == 0 && c == '0') {
-                if (point) --scale;
-                continue;
-            }
-            if (count < kept_digits)
-                digits[count++] = static_cast<char>(c);
-            else if (c != '0')
-                more_nonzero = true;
+            std::size_t zeros = pass_run(in, "0");
+            if (point) scale -= static_cast<long long>(zeros);
+            c = peek(in);
+        } else if (is_digit(c) && count == kept_digits) {
+            const char* run = in.buf + in.pos;
+            std::size_t n = pass_run(in, "0123456789");
+            if (std::strspn(run, "0") < n) more_nonzero = true;
+            if (!point) scale += static_cast<long long>(n);
+            c = peek(in);
+        } else if (is_digit(c)) {
+            any_digit = true;
+            digits[count++] = static_cast<char>(c);
             if (!point) ++scale;
+            c = next(in);
         } else if (c == '.' && !point) {
             point = true;
+            c = next(in);
         } else {
             break;
         }
@@ -130,8 +143,14 @@ bool read_number(Input& in, double& value) {
         }
         if (!is_digit(c)) return false;
         long long exponent = 0;
-        for (; is_digit(c); c = next(in)) {
-            if (exponent < exponent_limit) exponent = exponent * 10 + (c - '0');
+        while (is_digit(c)) {
+            if (exponent < exponent_limit) {
+                exponent = exponent * 10 + (c - '0');
+                c = next(in);
+            } else {
+                pass_run(in, "0123456789");
+                c = peek(in);
+            }
         }
         scale += exponent_negative ? -exponent : exponent;
     }

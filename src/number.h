@@ -4,8 +4,9 @@
 
 #include <cstddef>
 
-// Buffered input: buf[pos, len) is read but not yet used; more comes from read(source, ...),
-// which returns the number of bytes it stored, 0 at the end of input and < 0 on an error.
+// Buffered input: buf[pos, len) is read but not yet used, and buf[len] is '\0'; more comes from
+// read(source, ...), which returns the number of bytes it stored, 0 at the end of input and < 0
+// on an error.
 struct Input {
     long (*read)(void* source, char* buf, std::size_t size);
     void* source;
