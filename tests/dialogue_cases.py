@@ -67,11 +67,22 @@ def run_piped(command, data, timeout=20):
     return done.stdout.decode("latin-1"), done.stderr.decode("latin-1"), done.returncode
 
 
-def check_cases(test, run):
-    """Checks every case with run(data) -> (stdout, stderr, exit status), as a subtest each."""
+def same_spelling(text):
+    return text
+
+
+def windows_spelling(text):
+    """Folds what the Windows build writes its own way: CRLF line ends, and NaN with no sign
+    (its runtime writes nan where glibc writes -nan). Applied to both sides of a comparison."""
+    return text.replace("\r\n", "\n").replace("-nan", "nan")
+
+
+def check_cases(test, run, spelling=same_spelling):
+    """Checks every case with run(data) -> (stdout, stderr, exit status), as a subtest each;
+    spelling folds the platform's own ways of writing the same text."""
     for name, data, dialogue, status in CASES:
         with test.subTest(name):
             out, err, code = run(data)
-            test.assertEqual(out, HEADER + dialogue)
-            test.assertEqual(err, ENDED if status else "")
+            test.assertEqual(spelling(out), spelling(HEADER + dialogue))
+            test.assertEqual(spelling(err), spelling(ENDED if status else ""))
             test.assertEqual(code, status)
