@@ -126,6 +126,7 @@ int message_fd() {
 
 }  // namespace
 
+// One SGR sequence that replaces the whole attribute: reset, dark cyan, black background.
 void console_colour() {
     if (isatty(STDOUT_FILENO)) std::fputs("\x1b[0;36;40m", stdout);
 }
@@ -155,6 +156,7 @@ void console_pause() {
     }
 }
 
+// A plain read of the descriptor: a terminal hands over a line, a pipe what it holds.
 long console_read(char* buf, std::size_t size) {
     ssize_t n;
     do n = read(STDIN_FILENO, buf, size);

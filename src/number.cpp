@@ -42,6 +42,7 @@ int next(Input& in) {
     return peek(in);
 }
 
+// True for the decimal digits of the C locale, whatever the user's locale.
 bool is_digit(int c) {
     return c >= '0' && c <= '9';
 }
@@ -161,6 +162,7 @@ bool read_number(Input& in, double& value) {
     return true;
 }
 
+// Looks for the line feed with memchr, a buffer at a time, however long the line is.
 void discard_line(Input& in) {
     for (;;) {
         if (in.pos == in.len && !fill(in)) return;

@@ -48,6 +48,7 @@ std::string times(const std::string& n, std::uint64_t factor) {
     return out;
 }
 
+// The decimal digits of base to the power exponent.
 std::string power(std::uint64_t base, int exponent) {
     std::string n = "1";
     for (int i = 0; i < exponent; ++i) n = times(n, base);
@@ -131,6 +132,7 @@ const std::vector<Case> cases = {
     {" \n\t", false, 0, ""},
 };
 
+// A long input cut short for the failure message.
 std::string shown(const std::string& text) {
     return text.size() > 60 ? text.substr(0, 60) + "..." : text;
 }
