@@ -79,9 +79,7 @@ bool convert(const char* digits, int count, bool more_nonzero, long long scale, 
     if (scale < -99999) scale = -99999;
     p += std::snprintf(p, 16, "e%lld", scale);
     double v = 0;
-    auto [end, error] = std::from_chars(text, p, v);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
+    if (std::from_chars(text, p, v).ec == std::errc::result_out_of_range) {
         if (scale > 0) return false;
         v = 0;
     }
