@@ -4,7 +4,7 @@
     windows_test.py SOURCE BUILD STEP [cmake options for the cross build...]
 
 BUILD is the native build folder; the cross build goes to BUILD/windows, Wine's prefix to
-BUILD/wine. STEP is one of:
+BUILD/wine (its runtime folder BUILD/wine-runtime). STEP is one of:
     build     configures and builds BUILD/windows/tavrel.exe
     start     starts one persistent wineserver for the whole test run and warms Wine up
     stop      stops that wineserver
@@ -37,6 +37,7 @@ CROSS_OPTIONS = sys.argv[4:]
 CROSS = os.path.join(BUILD or "", "windows")
 EXE = os.path.join(CROSS, "tavrel.exe")
 PREFIX = os.path.join(BUILD or "", "wine")
+RUNTIME = os.path.join(BUILD or "", "wine-runtime")
 
 # How long anything may take before a test gives up on it: a guard against hanging, not a measure.
 PATIENCE = 120
@@ -61,9 +62,14 @@ def need(*tools):
 
 
 def wine_environment():
-    """Wine's prefix inside the build folder and no debug output, for this process and children."""
+    """Wine's prefix inside the build folder and no debug output, for this process and children.
+    Wine also wants a runtime folder of the user's own (newer Wine writes an error onto the
+    console without one): a private one beside the prefix, whatever the session provides."""
     os.makedirs(PREFIX, exist_ok=True)
+    os.makedirs(RUNTIME, mode=0o700, exist_ok=True)
+    os.chmod(RUNTIME, 0o700)
     os.environ["WINEPREFIX"] = PREFIX
+    os.environ["XDG_RUNTIME_DIR"] = RUNTIME
     os.environ["WINEDEBUG"] = "-all"
 
 
