@@ -133,9 +133,12 @@ const std::vector<Case> cases = {
     {" \n\t", false, 0, ""},
 };
 
-// A long input cut short for the failure message.
+// A long input cut short for the failure message: its start, its end and its length, which tell
+// apart long inputs that differ only far from their start.
 std::string shown(const std::string& text) {
-    return text.size() > 60 ? text.substr(0, 60) + "..." : text;
+    if (text.size() <= 60) return text;
+    return text.substr(0, 40) + "..." + text.substr(text.size() - 20) + " (" +
+           std::to_string(text.size()) + " bytes)";
 }
 
 TEST(ReadNumber, FollowsTheCollectionRules) {
@@ -146,8 +149,9 @@ TEST(ReadNumber, FollowsTheCollectionRules) {
             static Input in;
             in = Input{read_memory, &m, 0, 0, false, {}};
             double value = -12345;
-            ASSERT_EQ(read_number(in, value), c.ok);
-            if (c.ok) {
+            bool ok = read_number(in, value);
+            EXPECT_EQ(ok, c.ok);
+            if (ok && c.ok) {
                 EXPECT_EQ(value, c.value);
                 EXPECT_EQ(std::signbit(value), std::signbit(c.value));
             }
