@@ -63,6 +63,9 @@ const std::string tiny_halfway = "0." + tiny_halfway_digits + "e-323";
 const std::string huge_halfway = times(power(2, 970), (std::uint64_t{1} << 54) - 1);
 const std::string huge_below_halfway = huge_halfway.substr(0, 308) + "1";
 
+// 1 + 2^-53, halfway between 1 and the next double up, written out exactly: 54 digits.
+const std::string one_halfway = "1." + std::string(53 - power(5, 53).size(), '0') + power(5, 53);
+
 const double smallest_subnormal = std::numeric_limits<double>::denorm_min();
 
 struct Case {
@@ -107,6 +110,10 @@ const std::vector<Case> cases = {
     {tiny_halfway, true, 0, ""},
     {"0." + tiny_halfway_digits + "00000001e-323", true, smallest_subnormal, ""},
     {"0." + tiny_halfway_digits + std::string(100000, '0') + "1e-323", true, smallest_subnormal,
+     ""},
+    {one_halfway + std::string(1000, '0'), true, 1, ""},
+    {one_halfway + std::string(1000, '0') + "1", true, 1 + DBL_EPSILON, ""},
+    {one_halfway + std::string(1000, '0') + "1" + std::string(100000, '0'), true, 1 + DBL_EPSILON,
      ""},
     {huge_below_halfway, true, DBL_MAX, ""},
     {huge_halfway, false, 0, ""},
