@@ -71,6 +71,16 @@ class Dialogue(unittest.TestCase):
     def test_the_prompt_line_ends_before_the_message_on_one_pipe(self):
         self.assertEqual(run_on_one_pipe(self, b""), (HEADER + DPI + "\n" + ENDED, 1))
 
+    def test_input_that_cannot_be_read_ends_the_run(self):
+        for name, path, flags in [("a directory", "/", os.O_RDONLY),
+                                  ("a write-only descriptor", os.devnull, os.O_WRONLY)]:
+            with self.subTest(name):
+                fd = os.open(path, flags)
+                try:
+                    self.assertEqual(run_on_one_pipe(self, fd), (HEADER + DPI + "\n" + ENDED, 1))
+                finally:
+                    os.close(fd)
+
     def test_each_prompt_shows_before_the_read_waits(self):
         proc = subprocess.Popen([PROGRAM], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         seen = b""
