@@ -46,6 +46,8 @@ CASES = [
     ("incomplete numbers ask again", b"-\n.\n1e\n1e+\n800\n1.5\n400\n", DPI * 4 + result("3"), 0),
     ("an overflow asks again", b"800\n1e999\n1.5\n400\n", DPI + SENS + SENS + NEW
      + "New Sensitivity is 3\n", 0),
+    ("a whole number too long for a double asks again", b"1" + b"0" * 1300 + b"\n800\n1.5\n400\n",
+     DPI + result("3"), 0),
     ("empty lines pass without a new prompt", b"\n\n \t\n800\n1.5\n400\n", result("3"), 0),
     ("text after the number is dropped", b"800dpi\n1,5\n400 or so\n", result("2"), 0),
     ("one line holds one value", b"800 1.5 400\n2\n400\n", result("4"), 0),

@@ -5,11 +5,48 @@ import os
 import select
 import subprocess
 import sys
+import time
 import unittest
 
-from dialogue_cases import BANNER, CREDIT, HEADER, check_cases, run_piped
+from dialogue_cases import BANNER, CREDIT, DPI, ENDED, HEADER, check_cases, run_piped
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/tavrel"
+
+# How long a run may take before a test gives up on it: a guard against hanging, not a measure.
+PATIENCE = 20
+# Far more than any run writes: a program that writes this much is asking again and again.
+TOO_MUCH = 1 << 20
+
+
+def run_on_one_pipe(test, stdin):
+    """Runs the program with standard output and standard error on one pipe, and stdin either
+    bytes to pipe in or a descriptor to read; returns (everything written, exit status). Fails
+    the test, and ends the program, if it goes on past PATIENCE or writes TOO_MUCH."""
+    piped = not isinstance(stdin, int)
+    proc = subprocess.Popen([PROGRAM], stdin=subprocess.PIPE if piped else stdin,
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    out = b""
+    try:
+        if piped:
+            proc.stdin.write(stdin)
+            proc.stdin.close()
+        deadline = time.monotonic() + PATIENCE
+        while True:
+            left = max(deadline - time.monotonic(), 0)
+            if not select.select([proc.stdout], [], [], left)[0]:
+                test.fail("still running after %d s: %r" % (PATIENCE, out[-60:]))
+            chunk = os.read(proc.stdout.fileno(), 65536)
+            if not chunk:
+                break
+            out += chunk
+            if len(out) >= TOO_MUCH:
+                test.fail("writes on and on: %r" % out[-60:])
+        return out.decode("latin-1"), proc.wait(timeout=PATIENCE)
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+        proc.wait()
+        proc.stdout.close()
 
 
 class Dialogue(unittest.TestCase):
@@ -30,6 +67,19 @@ class Dialogue(unittest.TestCase):
         for gap in range(8, 58, 10):  # two blank columns after every eight-wide letter
             self.assertTrue(all(row[gap:gap + 2].strip() == "" for row in rows))
         self.assertEqual(len(CREDIT), 67)
+
+    def test_the_prompt_line_ends_before_the_message_on_one_pipe(self):
+        self.assertEqual(run_on_one_pipe(self, b""), (HEADER + DPI + "\n" + ENDED, 1))
+
+    def test_input_that_cannot_be_read_ends_the_run(self):
+        for name, path, flags in [("a directory", "/", os.O_RDONLY),
+                                  ("a write-only descriptor", os.devnull, os.O_WRONLY)]:
+            with self.subTest(name):
+                fd = os.open(path, flags)
+                try:
+                    self.assertEqual(run_on_one_pipe(self, fd), (HEADER + DPI + "\n" + ENDED, 1))
+                finally:
+                    os.close(fd)
 
     def test_each_prompt_shows_before_the_read_waits(self):
         proc = subprocess.Popen([PROGRAM], stdin=subprocess.PIPE, stdout=subprocess.PIPE)

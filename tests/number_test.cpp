@@ -63,6 +63,9 @@ const std::string tiny_halfway = "0." + tiny_halfway_digits + "e-323";
 const std::string huge_halfway = times(power(2, 970), (std::uint64_t{1} << 54) - 1);
 const std::string huge_below_halfway = huge_halfway.substr(0, 308) + "1";
 
+// 1 + 2^-53, halfway between 1 and the next double up, written out exactly: 54 digits.
+const std::string one_halfway = "1." + std::string(53 - power(5, 53).size(), '0') + power(5, 53);
+
 const double smallest_subnormal = std::numeric_limits<double>::denorm_min();
 
 struct Case {
@@ -102,19 +105,28 @@ const std::vector<Case> cases = {
     {"0e99999999999999999999999999999999999999", true, 0, ""},
     {"0." + std::string(400, '0') + "1e401", true, 1, ""},
     {"1" + std::string(400, '0') + "e-400", true, 1, ""},
+    {"1" + std::string(900, '0') + "e-700", true, 1e200, ""},
+    {std::string(1000, '0') + "1.5", true, 1.5, ""},
+    {"0." + std::string(100000, '0') + "1e100001", true, 1, ""},
     {"0." + std::string(100000, '3'), true, 1.0 / 3, ""},
     {"0." + std::string(100000, '9'), true, 1, ""},
     {tiny_halfway, true, 0, ""},
     {"0." + tiny_halfway_digits + "00000001e-323", true, smallest_subnormal, ""},
     {"0." + tiny_halfway_digits + std::string(100000, '0') + "1e-323", true, smallest_subnormal,
      ""},
+    {one_halfway + std::string(1000, '0'), true, 1, ""},
+    {one_halfway + std::string(1000, '0') + "1", true, 1 + DBL_EPSILON, ""},
+    {one_halfway + std::string(1000, '0') + "1" + std::string(100000, '0'), true, 1 + DBL_EPSILON,
+     ""},
     {huge_below_halfway, true, DBL_MAX, ""},
     {huge_halfway, false, 0, ""},
     {huge_halfway + "." + std::string(10000, '0') + "1", false, 0, ""},
     {"1" + std::string(400, '0') + ".", false, 0, ""},
+    {"1" + std::string(1300, '0'), false, 0, ""},
     {"1e999\n", false, 0, "\n"},
     {"-1e999", false, 0, ""},
     {"1e99999999999999999999999999999999999999", false, 0, ""},
+    {"1e18446744073709551617", false, 0, ""},
     {"1e", false, 0, ""},
     {"1e\n", false, 0, "\n"},
     {"1ex", false, 0, "x"},
@@ -133,9 +145,12 @@ const std::vector<Case> cases = {
     {" \n\t", false, 0, ""},
 };
 
-// A long input cut short for the failure message.
+// A long input cut short for the failure message: its start, its end and its length, which tell
+// apart long inputs that differ only far from their start.
 std::string shown(const std::string& text) {
-    return text.size() > 60 ? text.substr(0, 60) + "..." : text;
+    if (text.size() <= 60) return text;
+    return text.substr(0, 40) + "..." + text.substr(text.size() - 20) + " (" +
+           std::to_string(text.size()) + " bytes)";
 }
 
 TEST(ReadNumber, FollowsTheCollectionRules) {
@@ -146,8 +161,9 @@ TEST(ReadNumber, FollowsTheCollectionRules) {
             static Input in;
             in = Input{read_memory, &m, 0, 0, false, {}};
             double value = -12345;
-            ASSERT_EQ(read_number(in, value), c.ok);
-            if (c.ok) {
+            bool ok = read_number(in, value);
+            EXPECT_EQ(ok, c.ok);
+            if (ok && c.ok) {
                 EXPECT_EQ(value, c.value);
                 EXPECT_EQ(std::signbit(value), std::signbit(c.value));
             }
