@@ -27,6 +27,7 @@ FILES = [
     "share/applications/tavrel.desktop",
     "share/doc/tavrel/LICENSE",
     "share/doc/tavrel/README.md",
+    "share/doc/tavrel/THIRD-PARTY-NOTICES",
     "share/man/man1/tavrel.1",
 ] + ICONS
 
