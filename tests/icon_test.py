@@ -64,6 +64,7 @@ def rgba_of_png(data, size):
 
 
 def alpha(rows):
+    """The alpha bytes of RGBA rows."""
     return [row[3::4] for row in rows]
 
 

@@ -43,6 +43,7 @@ def tool(test, name):
 
 
 def read(path):
+    """The bytes of a file."""
     with open(path, "rb") as f:
         return f.read()
 
@@ -61,6 +62,7 @@ class Install(unittest.TestCase):
         cls.folder.cleanup()
 
     def path(self, name):
+        """Where an installed file is, by its name under the prefix."""
         return os.path.join(self.usr, name)
 
     def test_the_expected_files_and_nothing_else(self):

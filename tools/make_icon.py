@@ -157,6 +157,7 @@ def icon(images):
 
 
 def write(path, data):
+    """Writes the bytes to a file, replacing it."""
     with open(path, "wb") as f:
         f.write(data)
 
