@@ -31,12 +31,15 @@ long read_stdin(void*, char* buf, std::size_t size) {
     return console_read(buf, size);
 }
 
-Input input = {read_stdin, nullptr, 0, 0, false, {}};
+// Zero-initialised, so that its 64 KiB buffer takes no room in the executable file; main sets
+// where the bytes come from.
+Input input;
 
 }  // namespace
 
 // One conversion: banner, pause, the three values, the result, pause. Arguments are ignored.
 int main() {
+    input.read = read_stdin;
     console_colour();
     for (const char* row : banner) write_line(row);
     write_line(" ");

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """The Windows build, cross-compiled with mingw-w64 and run under Wine.
 
-    windows_test.py SOURCE BUILD STEP [cmake options for the cross build...]
+    windows_test.py SOURCE BUILD STEP [cmake options for the cross build | VERSION]
 
 BUILD is the native build folder; the cross build goes to BUILD/windows, Wine's prefix to
 BUILD/wine (its runtime folder BUILD/wine-runtime). STEP is one of:
     build     configures and builds BUILD/windows/tavrel.exe
     start     starts one persistent wineserver for the whole test run and warms Wine up
     stop      stops that wineserver
-    image     the executable: 64-bit console program, system DLLs only, icon group A
+    image     the executable: 64-bit console program, system DLLs only, icon group A, the
+              version resource (with the project's VERSION) and manifest, stripped
     dialogue  the shared whole-run cases through pipes, as on POSIX
     console   one interactive run on a pseudo-terminal: colour, both pauses, the result
 
@@ -18,6 +19,7 @@ environment variable CI is "true": then it fails.
 
 import fcntl
 import os
+import xml.etree.ElementTree as ElementTree
 import re
 import select
 import shutil
@@ -34,6 +36,7 @@ SKIPPED = 77
 
 SOURCE, BUILD, STEP = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
 CROSS_OPTIONS = sys.argv[4:]
+VERSION = sys.argv[4] if STEP == "image" and len(sys.argv) > 4 else None
 CROSS = os.path.join(BUILD or "", "windows")
 EXE = os.path.join(CROSS, "tavrel.exe")
 PREFIX = os.path.join(BUILD or "", "wine")
@@ -137,6 +140,61 @@ def read_pe(path):
     return machine, magic, subsystem, dlls(1, 20, 3) + dlls(13, 32, 1)
 
 
+def symbols_and_sections(path):
+    """The COFF symbol count and the section names of a PE image; a name of the form /N stands
+    for a long one (such as .debug_info) kept in the symbol table's strings."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pe = struct.unpack_from("<I", data, 0x3C)[0]
+    _, sections, _, _, symbols, optional_size, _ = struct.unpack_from("<HHIIIHH", data, pe + 4)
+    table = pe + 24 + optional_size
+    names = [data[table + 40 * i:table + 40 * i + 8].rstrip(b"\0").decode("ascii")
+             for i in range(sections)]
+    return symbols, names
+
+
+def version_blocks(data, pos=0, end=None):
+    """The blocks of a raw version resource as (key, value bytes, child blocks): each is a
+    length, a value length (in UTF-16 units where the value is text), a type, the key in
+    UTF-16 and the value, each part aligned to 4 bytes from the resource's start."""
+    end = len(data) if end is None else end
+    blocks = []
+    while pos + 6 <= end:
+        length, value_length, is_text = struct.unpack_from("<HHH", data, pos)
+        if length == 0:
+            break
+        key_end = pos + 6
+        while data[key_end:key_end + 2] != b"\0\0":
+            key_end += 2
+        key = data[pos + 6:key_end].decode("utf-16-le")
+        value_at = (key_end + 2 + 3) // 4 * 4
+        value = data[value_at:value_at + value_length * (2 if is_text else 1)]
+        children = version_blocks(data, (value_at + len(value) + 3) // 4 * 4, pos + length)
+        blocks.append((key, value, children))
+        pos = (pos + length + 3) // 4 * 4
+    return blocks
+
+
+def raw_resource(kind):
+    """The bytes of the one resource of a type (16 version, 24 manifest), through icoutils."""
+    wrestool, = need("wrestool")
+    listing = subprocess.run([wrestool, "-l", "--type=%d" % kind, EXE], capture_output=True,
+                             text=True, check=True).stdout
+    names = re.findall(r"--name=(\S+)", listing)
+    assert names == ["1"], "resources of type %d: %r" % (kind, names)
+    return subprocess.run([wrestool, "-x", "--raw", "--type=%d" % kind, EXE], capture_output=True,
+                          check=True).stdout
+
+
+# The operating systems the manifest names, by the ids Windows gives them.
+SUPPORTED_OS = {
+    "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}": "Windows 7",
+    "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}": "Windows 8",
+    "{1f676c76-80e1-4239-95bb-83d0f6d0da78}": "Windows 8.1",
+    "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}": "Windows 10 and 11",
+}
+
+
 class Image(unittest.TestCase):
     def test_a_64_bit_console_program(self):
         machine, magic, subsystem, _ = read_pe(EXE)
@@ -168,6 +226,43 @@ class Image(unittest.TestCase):
         sizes = [16, 32, 48, 64, 128, 256]
         self.assertEqual(sorted(found, key=lambda f: int(f[0])),
                          [(str(s), str(s), "32") for s in sizes])
+
+    def test_version_resource_says_what_it_is(self):
+        [(key, fixed, children)] = version_blocks(raw_resource(16))
+        self.assertEqual(key, "VS_VERSION_INFO")
+        signature, _, file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<6I", fixed)
+        self.assertEqual(signature, 0xFEEF04BD)
+        numbers = tuple(int(n) for n in VERSION.split(".")) + (0,)
+        for ms, ls in [(file_ms, file_ls), (product_ms, product_ls)]:
+            self.assertEqual((ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF), numbers)
+        blocks = {key: grandchildren for key, _, grandchildren in children}
+        [(language, _, values)] = blocks["StringFileInfo"]
+        self.assertEqual(language.upper(), "040904B0", "US English, UTF-16")
+        strings = {key: value.decode("utf-16-le").rstrip("\0") for key, value, _ in values}
+        self.assertTrue(strings.pop("FileDescription"))
+        strings.pop("CompanyName", None)
+        self.assertEqual(strings, {
+            "ProductName": "Tavrel",
+            "FileVersion": VERSION,
+            "ProductVersion": VERSION,
+            "LegalCopyright": "Copyright (c) 2026 the Tavrel authors",
+            "OriginalFilename": "tavrel.exe",
+            "InternalName": "tavrel",
+        })
+        [(_, translation, _)] = blocks["VarFileInfo"]
+        self.assertEqual(struct.unpack("<HH", translation), (0x409, 1200))
+
+    def test_manifest_runs_as_invoker_on_windows_7_to_11(self):
+        root = ElementTree.fromstring(raw_resource(24))
+        levels = [e.attrib for e in root.iter() if e.tag.endswith("}requestedExecutionLevel")]
+        self.assertEqual(levels, [{"level": "asInvoker", "uiAccess": "false"}])
+        ids = [e.get("Id") for e in root.iter() if e.tag.endswith("}supportedOS")]
+        self.assertEqual(sorted(ids), sorted(SUPPORTED_OS))
+
+    def test_stripped(self):
+        symbols, names = symbols_and_sections(EXE)
+        self.assertEqual(symbols, 0)
+        self.assertEqual([n for n in names if n.startswith((".debug", "/"))], [])
 
 
 def run_wine(data):
@@ -283,6 +378,8 @@ def main():
         sys.exit(__doc__)
     if not os.path.exists(EXE):
         give_up("no cross build at " + EXE)
+    if STEP == "image" and not VERSION:
+        sys.exit("the image step needs the project's version: " + __doc__)
     if STEP != "image":
         need("wine")
         wine_environment()

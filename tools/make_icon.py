@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
-"""Draws the program's icon, a cyan crosshair on a rounded dark square, and writes it as a .ico.
+"""Draws the program's icon, a cyan crosshair on a rounded dark square, and writes it as a .ico
+for Windows or as PNGs in the layout of a freedesktop icon theme.
 
-Six images of 16, 32, 48, 64, 128 and 256 pixels at 32 bits per pixel: the small ones as
-bitmaps with an AND mask, the 256 pixel one as a PNG. The same script always writes the same
-bytes, so the icon is built from here and never kept as a binary.
+Six images of 16, 32, 48, 64, 128 and 256 pixels at 32 bits per pixel. In the .ico the small ones
+are bitmaps with an AND mask and the 256 pixel one a PNG; in the theme each is a PNG of its own,
+FOLDER/NxN/apps/tavrel.png, with the same pixels. The same script always writes the same bytes,
+so the icons are built from here and never kept as binaries.
 
 Usage: make_icon.py OUTPUT.ico [PREVIEW.png]  (the preview is the 256 pixel image on its own)
+       make_icon.py --theme FOLDER
 """
 
 import math
+import os
 import struct
 import sys
 import zlib
@@ -152,18 +156,33 @@ def icon(images):
     return out + b"".join(data for _, data in images)
 
 
+def write(path, data):
+    """Writes the bytes to a file, replacing it."""
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def theme(folder):
+    """Each size as FOLDER/NxN/apps/tavrel.png, as the hicolor theme lays out its icons."""
+    for size in SIZES:
+        apps = os.path.join(folder, "%dx%d" % (size, size), "apps")
+        os.makedirs(apps, exist_ok=True)
+        write(os.path.join(apps, "tavrel.png"), png(render(size)))
+
+
 def main(args):
-    if len(args) not in (1, 2):
-        sys.exit(__doc__.strip().splitlines()[-1])
+    if len(args) == 2 and args[0] == "--theme":
+        theme(args[1])
+        return
+    if len(args) not in (1, 2) or args[0].startswith("-"):
+        sys.exit("Usage: " + __doc__.split("Usage: ")[1].strip())
     images = []
     for size in SIZES:
         rows = render(size)
         images.append((size, png(rows) if size == 256 else bitmap_entry(rows)))
-    with open(args[0], "wb") as f:
-        f.write(icon(images))
+    write(args[0], icon(images))
     if len(args) == 2:
-        with open(args[1], "wb") as f:
-            f.write(images[-1][1])
+        write(args[1], images[-1][1])
 
 
 if __name__ == "__main__":
