@@ -29,7 +29,13 @@ if pid == 0:
     os.tcsetpgrp(0, os.getpid())
     signal.signal(signal.SIGTTOU, signal.SIG_DFL)
     os.execv(sys.argv[2], sys.argv[2:])
-os.setpgid(pid, pid)
+# Both sides set the group and hand over the terminal, whichever runs first; once the child has
+# run the program it is already in its group and may not be moved (EACCES).
+try:
+    os.setpgid(pid, pid)
+except PermissionError:
+    pass
+os.tcsetpgrp(0, pid)
 os.write(report, b"%d\n" % pid)
 os.write(report, b"%d\n" % os.waitpid(pid, 0)[1])
 """
