@@ -53,10 +53,25 @@ class Session:
             stdin=self.slave, stdout=stdout if stdout else self.slave, stderr=self.slave,
             pass_fds=(report_write,), start_new_session=True)
         os.close(report_write)
-        self.report = os.fdopen(report_read)
-        self.pid = int(self.report.readline())
+        self.report = report_read
+        self.reports = b""
         self.screen = b""
         self.seen = 0
+        self.pid = int(self.next_report())
+
+    def next_report(self, timeout=20):
+        """The shell's next line of report."""
+        while b"\n" not in self.reports:
+            chunk = b""
+            if select.select([self.report], [], [], timeout)[0]:
+                chunk = os.read(self.report, 4096)
+            if not chunk:
+                self.read_for(0.1)
+                raise AssertionError("no report from the shell; screen ends %r"
+                                     % self.screen[-200:])
+            self.reports += chunk
+        line, self.reports = self.reports.split(b"\n", 1)
+        return line.decode()
 
     def read_for(self, seconds):
         """Collects what arrives on the screen within the given time."""
@@ -75,6 +90,16 @@ class Session:
             self.screen += os.read(self.master, 65536)
         self.seen = found + len(text)
 
+    def in_pause_modes(self):
+        return self.modes()[3] & (termios.ICANON | termios.ECHO) == 0
+
+    def expect_pause(self):
+        """Waits for the pause's message and then for its modes, which it takes only after its
+        signal handlers are in place: from then on a key or a signal meets the pause itself."""
+        self.expect(PAUSE)
+        if not until(self.in_pause_modes, 10):
+            raise AssertionError("the pause did not take its modes")
+
     def type(self, data):
         os.write(self.master, data)
 
@@ -83,8 +108,8 @@ class Session:
 
     def wait(self):
         """The program's wait status once it has ended."""
-        status = int(self.report.readline())
-        self.shell.wait(10)
+        status = int(self.next_report())
+        self.shell.wait(20)
         return status
 
     def state(self):
@@ -93,10 +118,13 @@ class Session:
 
     def close(self):
         if self.shell.poll() is None:
-            os.killpg(self.pid, signal.SIGKILL)
+            try:
+                os.killpg(self.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
             self.shell.kill()
             self.shell.wait()
-        self.report.close()
+        os.close(self.report)
         os.close(self.master)
         os.close(self.slave)
 
@@ -130,7 +158,7 @@ class Terminal(unittest.TestCase):
 
     def test_whole_run_in_colour_with_two_waiting_pauses(self):
         s = self.session()
-        s.expect(PAUSE)
+        s.expect_pause()
         banner_end = HEADER.rsplit(" \n", 1)[0].replace("\n", "\r\n").encode()
         self.assertEqual(s.screen, b"\x1b[0;36;40m" + banner_end + PAUSE)
         s.read_for(0.3)
@@ -138,7 +166,7 @@ class Terminal(unittest.TestCase):
         self.assertEqual(s.modes()[3] & (termios.ICANON | termios.ECHO), 0)
         s.type(b"x")
         self.answer_dialogue(s)
-        s.expect(PAUSE)
+        s.expect_pause()
         s.read_for(0.3)
         self.assertEqual(s.state(), "S", "the second pause did not wait")
         s.type(b"y")
@@ -153,11 +181,11 @@ class Terminal(unittest.TestCase):
         for name, key in keys.items():
             with self.subTest(name):
                 s = self.session()
-                s.expect(PAUSE)
+                s.expect_pause()
                 s.type(key)
                 self.answer_dialogue(s)
                 self.assertEqual(s.screen.count(b"Current DPI:"), 1, "key bytes reached a prompt")
-                s.expect(PAUSE)
+                s.expect_pause()
                 s.type(b"\n")
                 self.assertEqual(s.wait(), 0)
 
@@ -168,7 +196,7 @@ class Terminal(unittest.TestCase):
         for name, sig, deliver in ways:
             with self.subTest(name):
                 s = self.session()
-                s.expect(PAUSE)
+                s.expect_pause()
                 deliver(s)
                 status = s.wait()
                 self.assertTrue(os.WIFSIGNALED(status) and os.WTERMSIG(status) == sig, status)
@@ -176,7 +204,7 @@ class Terminal(unittest.TestCase):
 
     def test_ctrl_z_hands_the_terminal_back_and_fg_resumes_the_pause(self):
         s = self.session()
-        s.expect(PAUSE)
+        s.expect_pause()
         pause_modes = s.modes()
         s.type(b"\x1a")
         self.assertTrue(until(lambda: s.state() == "T"), "Ctrl-Z did not stop the program")
@@ -185,7 +213,7 @@ class Terminal(unittest.TestCase):
         self.assertTrue(until(lambda: s.modes() == pause_modes), "fg did not resume the pause")
         s.type(b"k")
         self.answer_dialogue(s)
-        s.expect(PAUSE)
+        s.expect_pause()
         s.type(b"k")
         self.assertEqual(s.wait(), 0)
         self.assert_modes_restored(s)
@@ -193,11 +221,11 @@ class Terminal(unittest.TestCase):
     def test_redirected_output_holds_only_the_program_text(self):
         with tempfile.TemporaryFile() as out:
             s = self.session(stdout=out)
-            s.expect(PAUSE)
+            s.expect_pause()
             s.type(b" ")
             for line in (b"800\n", b"1.5\n", b"400\n"):
                 s.type(line)
-            s.expect(PAUSE)
+            s.expect_pause()
             s.type(b" ")
             self.assertEqual(s.wait(), 0)
             out.seek(0)
@@ -206,7 +234,7 @@ class Terminal(unittest.TestCase):
 
     def test_ctrl_d_at_a_prompt_ends_the_run_with_failure(self):
         s = self.session()
-        s.expect(PAUSE)
+        s.expect_pause()
         s.type(b" ")
         s.expect(b"Current DPI:")
         s.type(b"\x04")
