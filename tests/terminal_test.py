@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The built program on a pseudo-terminal: colour, the pause, whole keys, signals, job control."""
 
+import ast
 import os
 import select
 import signal
@@ -17,18 +18,22 @@ PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/tavrel"
 PAUSE = b"Press any key to continue . . . "
 
 # A small job-control shell: makes the terminal its own, runs the program as the foreground
-# process group (so Ctrl-Z really stops it), reports its pid and then its wait status.
+# process group (so Ctrl-Z really stops it) and reports its pid. When the job stops, it reports
+# the modes the job left on the terminal, takes the terminal back with its own modes, and on "fg"
+# gives it back as it is and continues the job. At the end it reports the wait status; it never
+# puts modes back after the job has ended, so the test sees what the program left.
 SHELL = r"""
 import fcntl, os, signal, sys, termios
 fcntl.ioctl(0, termios.TIOCSCTTY, 0)
 signal.signal(signal.SIGTTOU, signal.SIG_IGN)
-report = int(sys.argv[1])
+report, orders = int(sys.argv[1]), os.fdopen(int(sys.argv[2]))
+own_modes = termios.tcgetattr(0)
 pid = os.fork()
 if pid == 0:
     os.setpgid(0, 0)
     os.tcsetpgrp(0, os.getpid())
     signal.signal(signal.SIGTTOU, signal.SIG_DFL)
-    os.execv(sys.argv[2], sys.argv[2:])
+    os.execv(sys.argv[3], sys.argv[3:])
 # Both sides set the group and hand over the terminal, whichever runs first; once the child has
 # run the program it is already in its group and may not be moved (EACCES).
 try:
@@ -37,7 +42,15 @@ except PermissionError:
     pass
 os.tcsetpgrp(0, pid)
 os.write(report, b"%d\n" % pid)
-os.write(report, b"%d\n" % os.waitpid(pid, 0)[1])
+while os.WIFSTOPPED(status := os.waitpid(pid, os.WUNTRACED)[1]):
+    left = termios.tcgetattr(0)
+    os.tcsetpgrp(0, os.getpgrp())
+    termios.tcsetattr(0, termios.TCSADRAIN, own_modes)
+    os.write(report, b"stopped %a\n" % (left,))
+    orders.readline()
+    os.tcsetpgrp(0, pid)
+    os.killpg(pid, signal.SIGCONT)
+os.write(report, b"%d\n" % status)
 """
 
 
@@ -47,13 +60,14 @@ class Session:
     def __init__(self, stdout=None):
         self.master, self.slave = os.openpty()
         self.modes_before = termios.tcgetattr(self.slave)
-        report_read, report_write = os.pipe()
+        self.report, report_write = os.pipe()
+        orders_read, self.orders = os.pipe()
         self.shell = subprocess.Popen(
-            [sys.executable, "-c", SHELL, str(report_write), PROGRAM],
+            [sys.executable, "-c", SHELL, str(report_write), str(orders_read), PROGRAM],
             stdin=self.slave, stdout=stdout if stdout else self.slave, stderr=self.slave,
-            pass_fds=(report_write,), start_new_session=True)
+            pass_fds=(report_write, orders_read), start_new_session=True)
         os.close(report_write)
-        self.report = report_read
+        os.close(orders_read)
         self.reports = b""
         self.screen = b""
         self.seen = 0
@@ -106,6 +120,16 @@ class Session:
     def modes(self):
         return termios.tcgetattr(self.slave)
 
+    def stopped(self):
+        """Waits for the job to stop; the modes it left on the terminal."""
+        line = self.next_report()
+        if not line.startswith("stopped "):
+            raise AssertionError("the job did not stop but ended: %s" % line)
+        return ast.literal_eval(line.split(" ", 1)[1])
+
+    def fg(self):
+        os.write(self.orders, b"fg\n")
+
     def wait(self):
         """The program's wait status once it has ended."""
         status = int(self.next_report())
@@ -125,6 +149,7 @@ class Session:
             self.shell.kill()
             self.shell.wait()
         os.close(self.report)
+        os.close(self.orders)
         os.close(self.master)
         os.close(self.slave)
 
@@ -207,9 +232,10 @@ class Terminal(unittest.TestCase):
         s.expect_pause()
         pause_modes = s.modes()
         s.type(b"\x1a")
-        self.assertTrue(until(lambda: s.state() == "T"), "Ctrl-Z did not stop the program")
+        self.assertEqual(s.stopped(), s.modes_before, "the program stopped in the pause's modes")
+        self.assertEqual(s.state(), "T")
         self.assert_modes_restored(s)
-        os.kill(s.pid, signal.SIGCONT)
+        s.fg()
         self.assertTrue(until(lambda: s.modes() == pause_modes), "fg did not resume the pause")
         s.type(b"k")
         self.answer_dialogue(s)
