@@ -17,7 +17,7 @@ from dialogue_cases import HEADER, result
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/tavrel"
 PAUSE = b"Press any key to continue . . . "
 
-# A small job-control shell: makes the terminal its own, runs the program as the foreground
+# A small job-control shell: makes the terminal its own, runs a command as the foreground
 # process group (so Ctrl-Z really stops it) and reports its pid. When the job stops, it reports
 # the modes the job left on the terminal, takes the terminal back with its own modes, and on "fg"
 # gives it back as it is and continues the job. At the end it reports the wait status; it never
@@ -33,9 +33,9 @@ if pid == 0:
     os.setpgid(0, 0)
     os.tcsetpgrp(0, os.getpid())
     signal.signal(signal.SIGTTOU, signal.SIG_DFL)
-    os.execv(sys.argv[3], sys.argv[3:])
+    os.execvp(sys.argv[3], sys.argv[3:])
 # Both sides set the group and hand over the terminal, whichever runs first; once the child has
-# run the program it is already in its group and may not be moved (EACCES).
+# run the command it is already in its group and may not be moved (EACCES).
 try:
     os.setpgid(pid, pid)
 except PermissionError:
@@ -55,15 +55,22 @@ os.write(report, b"%d\n" % status)
 
 
 class Session:
-    """The program on a fresh pseudo-terminal, with its screen output collected as it comes."""
+    """A command (the program unless told) under the shell above on a fresh pseudo-terminal,
+    with its screen output collected as it comes. control_chars are set on the terminal first,
+    as stty would."""
 
-    def __init__(self, stdout=None):
+    def __init__(self, command=(PROGRAM,), stdout=None, control_chars=None):
         self.master, self.slave = os.openpty()
+        if control_chars:
+            modes = termios.tcgetattr(self.slave)
+            for index, value in control_chars.items():
+                modes[6][index] = value
+            termios.tcsetattr(self.slave, termios.TCSANOW, modes)
         self.modes_before = termios.tcgetattr(self.slave)
         self.report, report_write = os.pipe()
         orders_read, self.orders = os.pipe()
         self.shell = subprocess.Popen(
-            [sys.executable, "-c", SHELL, str(report_write), str(orders_read), PROGRAM],
+            [sys.executable, "-c", SHELL, str(report_write), str(orders_read), *command],
             stdin=self.slave, stdout=stdout if stdout else self.slave, stderr=self.slave,
             pass_fds=(report_write, orders_read), start_new_session=True)
         os.close(report_write)
@@ -182,23 +189,37 @@ class Terminal(unittest.TestCase):
         s.expect(b"New Sensitivity is 3\r\n")
 
     def test_whole_run_in_colour_with_two_waiting_pauses(self):
-        s = self.session()
-        s.expect_pause()
+        terminals = {
+            "a terminal as it comes": {},
+            "a terminal left at stty min 0": {"control_chars": {termios.VMIN: 0}},
+            "no controlling terminal (setsid -w)": {"command": ("setsid", "-w", PROGRAM)}}
         banner_end = HEADER.rsplit(" \n", 1)[0].replace("\n", "\r\n").encode()
-        self.assertEqual(s.screen, b"\x1b[0;36;40m" + banner_end + PAUSE)
-        s.read_for(0.3)
-        self.assertTrue(s.screen.endswith(PAUSE), "the pause did not wait")
-        self.assertEqual(s.modes()[3] & (termios.ICANON | termios.ECHO), 0)
-        s.type(b"x")
-        self.answer_dialogue(s)
-        s.expect_pause()
-        s.read_for(0.3)
-        self.assertEqual(s.state(), "S", "the second pause did not wait")
-        s.type(b"y")
-        self.assertEqual(s.wait(), 0)
-        self.assertEqual(s.screen.count(b"\x1b"), 1, "the colour was set again or reset")
-        self.assertNotIn(b"x", s.screen.split(PAUSE)[1][:4], "the key was echoed")
-        self.assert_modes_restored(s)
+        # The message's line is ended once its key is read, then each line of the dialogue.
+        dialogue = (b"\r\n \r\nCurrent DPI:800\r\nCurrent Sensitivity:1.5\r\nNew DPI:400\r\n"
+                    b"New Sensitivity is 3\r\n")
+        for name, terminal in terminals.items():
+            with self.subTest(name):
+                s = self.session(**terminal)
+                s.expect(PAUSE)
+                self.assertEqual(s.screen, b"\x1b[0;36;40m" + banner_end + PAUSE)
+                s.read_for(0.3)
+                self.assertTrue(s.screen.endswith(PAUSE), "the pause did not wait")
+                self.assertTrue(until(s.in_pause_modes), "the pause did not take its modes")
+                s.type(b"x")
+                self.answer_dialogue(s)
+                s.expect_pause()
+                s.read_for(0.3)
+                self.assertTrue(s.screen.endswith(PAUSE), "the second pause did not wait")
+                self.assertEqual(s.state(), "S", "the second pause did not wait")
+                self.assertEqual(s.screen.split(PAUSE),
+                                 [b"\x1b[0;36;40m" + banner_end, dialogue, b""])
+                s.type(b"y")
+                self.assertEqual(s.wait(), 0)
+                s.expect(b"\r\n")
+                self.assertTrue(s.screen.endswith(PAUSE + b"\r\n"), "the last line was not ended")
+                self.assertEqual(s.screen.count(b"\x1b"), 1, "the colour was set again or reset")
+                self.assertNotIn(b"x", s.screen.split(PAUSE)[1][:4], "the key was echoed")
+                self.assert_modes_restored(s)
 
     def test_a_key_at_the_pause_is_consumed_whole(self):
         keys = {"up arrow": b"\x1b[A", "F5": b"\x1b[15~", "F1": b"\x1bOP", "Alt-x": b"\x1bx",
