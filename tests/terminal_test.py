@@ -16,6 +16,7 @@ from dialogue_cases import HEADER, result
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/tavrel"
 PAUSE = b"Press any key to continue . . . "
+KEY_REST = 0.05  # how long the pause waits for the rest of a key
 
 # A small job-control shell: makes the terminal its own, runs a command as the foreground
 # process group (so Ctrl-Z really stops it) and reports its pid. When the job stops, it reports
@@ -161,6 +162,18 @@ class Session:
         os.close(self.slave)
 
 
+def type_pieces(s, pieces, gap=0.01):
+    """Types pieces gap seconds apart; the longest time there really was between two of them."""
+    longest, last = 0, None
+    for piece in pieces:
+        if last is not None:
+            time.sleep(gap)
+            longest = max(longest, time.monotonic() - last)
+        s.type(piece)
+        last = time.monotonic()
+    return longest
+
+
 def until(condition, timeout=5):
     end = time.monotonic() + timeout
     while not condition():
@@ -222,13 +235,30 @@ class Terminal(unittest.TestCase):
                 self.assert_modes_restored(s)
 
     def test_a_key_at_the_pause_is_consumed_whole(self):
-        keys = {"up arrow": b"\x1b[A", "F5": b"\x1b[15~", "F1": b"\x1bOP", "Alt-x": b"\x1bx",
-                "e acute": "é".encode(), "euro sign": "€".encode(), "emoji": "😀".encode()}
-        for name, key in keys.items():
+        # Each key in the pieces it arrives in, 10 ms apart as over a slow link; after a lone Esc
+        # the pause ends by itself and the prompt then gets all of the value typed.
+        keys = {
+            "up arrow": [b"\x1b[A"], "F5": [b"\x1b[15~"], "F1": [b"\x1bOP"], "Alt-x": [b"\x1bx"],
+            "e acute": ["é".encode()], "euro sign": ["€".encode()], "emoji": ["😀".encode()],
+            "a lone Esc": [b"\x1b"],
+            "up arrow, its rest late": [b"\x1b", b"[A"],
+            "F5 in three pieces": [b"\x1b", b"[15", b"~"],
+            "F1, its rest late": [b"\x1b", b"OP"],
+            "euro sign byte by byte": [b"\xe2", b"\x82", b"\xac"],
+            "the first two-byte lead, C0 80 (overlong)": [b"\xc0\x80"],
+            "the first three-byte lead, E0 A4 85": [b"\xe0\xa4\x85"],
+            "ellipsis, E2 80 A6": [b"\xe2\x80\xa6"],
+            "the last three-byte lead, EF BF BD": [b"\xef\xbf\xbd"],
+            "the first four-byte lead, F0 9F 98 80": [b"\xf0\x9f\x98\x80"],
+            "Alt with e acute, ESC C3 A9": [b"\x1b\xc3\xa9"],
+        }
+        for name, pieces in keys.items():
             with self.subTest(name):
-                s = self.session()
-                s.expect_pause()
-                s.type(key)
+                for attempt in range(5):  # a busy machine may stretch a gap past the pause's wait
+                    s = self.session()
+                    s.expect_pause()
+                    if type_pieces(s, pieces) < KEY_REST - 0.01:
+                        break
                 self.answer_dialogue(s)
                 self.assertEqual(s.screen.count(b"Current DPI:"), 1, "key bytes reached a prompt")
                 s.expect_pause()
