@@ -192,9 +192,9 @@ class Terminal(unittest.TestCase):
     def assert_modes_restored(self, s):
         self.assertEqual(s.modes(), s.modes_before)
 
-    def answer_dialogue(self, s):
+    def answer_dialogue(self, s, dpi=b"800\n"):
         s.expect(b"Current DPI:")
-        s.type(b"800\n")
+        s.type(dpi)
         s.expect(b"Current Sensitivity:")
         s.type(b"1.5\n")
         s.expect(b"New DPI:")
@@ -264,6 +264,16 @@ class Terminal(unittest.TestCase):
                 s.expect_pause()
                 s.type(b"\n")
                 self.assertEqual(s.wait(), 0)
+
+    def test_text_typed_with_the_key_is_left_for_the_prompt(self):
+        s = self.session()
+        s.expect_pause()
+        s.type("é8".encode())
+        self.answer_dialogue(s, dpi=b"00\n")
+        self.assertEqual(s.screen.count(b"Current DPI:"), 1)
+        s.expect_pause()
+        s.type(b"\n")
+        self.assertEqual(s.wait(), 0)
 
     def test_a_signal_at_the_pause_restores_the_terminal_then_kills(self):
         ways = [("Ctrl-C", signal.SIGINT, lambda s: s.type(b"\x03")),
