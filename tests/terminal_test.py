@@ -189,8 +189,8 @@ class Terminal(unittest.TestCase):
         self.addCleanup(s.close)
         return s
 
-    def assert_modes_restored(self, s):
-        self.assertEqual(s.modes(), s.modes_before)
+    def assert_modes_restored(self, s, msg=None):
+        self.assertEqual(s.modes(), s.modes_before, msg)
 
     def answer_dialogue(self, s, dpi=b"800\n"):
         s.expect(b"Current DPI:")
@@ -288,22 +288,56 @@ class Terminal(unittest.TestCase):
                 self.assertTrue(os.WIFSIGNALED(status) and os.WTERMSIG(status) == sig, status)
                 self.assert_modes_restored(s)
 
-    def test_ctrl_z_hands_the_terminal_back_and_fg_resumes_the_pause(self):
+    def test_a_stop_at_the_pause_hands_the_terminal_back_and_fg_resumes_the_pause(self):
+        # Ctrl-Z is the program's to handle: it puts the terminal's modes back, then stops.
+        # SIGSTOP cannot be handled: the shell puts its own modes back, the program its own on fg.
+        ctrl_z = (lambda s: s.type(b"\x1a"), True)
+        sigstop = (lambda s: os.kill(s.pid, signal.SIGSTOP), False)
+        ways = {"Ctrl-Z": [ctrl_z], "Ctrl-Z twice": [ctrl_z, ctrl_z],
+                "SIGSTOP from outside": [sigstop], "SIGSTOP, then Ctrl-Z": [sigstop, ctrl_z]}
+        for name, stops in ways.items():
+            with self.subTest(name):
+                s = self.session()
+                s.expect_pause()
+                pause_modes = s.modes()
+                for stop, handled in stops:
+                    stop(s)
+                    left = s.stopped()
+                    self.assertEqual(left, s.modes_before if handled else pause_modes,
+                                     "the modes the program stopped in")
+                    self.assertEqual(s.state(), "T")
+                    self.assert_modes_restored(s, "the shell's modes while the program is stopped")
+                    s.fg()
+                    self.assertTrue(until(lambda: s.state() == "S" and s.modes() == pause_modes),
+                                    "fg did not resume the pause")
+                s.type(b"k")
+                self.answer_dialogue(s)
+                s.expect_pause()
+                s.type(b"k")
+                self.assertEqual(s.wait(), 0)
+                self.assert_modes_restored(s)
+
+    def test_ctrl_z_and_fg_at_a_prompt_keep_echo_and_line_editing(self):
         s = self.session()
         s.expect_pause()
-        pause_modes = s.modes()
+        s.type(b" ")
+        s.expect(b"Current DPI:")
         s.type(b"\x1a")
-        self.assertEqual(s.stopped(), s.modes_before, "the program stopped in the pause's modes")
-        self.assertEqual(s.state(), "T")
-        self.assert_modes_restored(s)
+        self.assertEqual(s.stopped(), s.modes_before)
         s.fg()
-        self.assertTrue(until(lambda: s.modes() == pause_modes), "fg did not resume the pause")
-        s.type(b"k")
-        self.answer_dialogue(s)
+        self.assertTrue(until(lambda: s.state() == "S"), "fg did not resume the prompt")
+        s.read_for(0.3)
+        self.assert_modes_restored(s, "fg at the prompt brought back the pause's modes")
+        s.type(b"9" + s.modes_before[6][termios.VERASE] + b"800\n")
+        s.expect(b"9\b \b800\r\n")
+        s.expect(b"Current Sensitivity:")
+        s.type(b"1.5\n")
+        s.expect(b"New DPI:")
+        s.type(b"400\n")
+        s.expect(b"New Sensitivity is 3\r\n")
         s.expect_pause()
         s.type(b"k")
         self.assertEqual(s.wait(), 0)
-        self.assert_modes_restored(s)
 
     def test_redirected_output_holds_only_the_program_text(self):
         with tempfile.TemporaryFile() as out:
