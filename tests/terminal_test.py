@@ -144,9 +144,18 @@ class Session:
         self.shell.wait(20)
         return status
 
-    def state(self):
+    def stat(self):
+        """The fields of /proc/PID/stat from the state on."""
         with open("/proc/%d/stat" % self.pid) as stat:
-            return stat.read().rsplit(")", 1)[1].split()[0]
+            return stat.read().rsplit(")", 1)[1].split()
+
+    def state(self):
+        return self.stat()[0]
+
+    def cpu_ticks(self):
+        """The processor time the process has had, user and system, in clock ticks."""
+        fields = self.stat()
+        return int(fields[11]) + int(fields[12])
 
     def close(self):
         if self.shell.poll() is None:
@@ -191,6 +200,14 @@ class Terminal(unittest.TestCase):
 
     def assert_modes_restored(self, s, msg=None):
         self.assertEqual(s.modes(), s.modes_before, msg)
+
+    def assert_idle(self, s):
+        """The program stays asleep and off the processor for a while; a loop that spins would
+        take about 30 clock ticks of it."""
+        ticks = s.cpu_ticks()
+        s.read_for(0.3)
+        self.assertEqual(s.state(), "S", "the program woke up while it waits")
+        self.assertLessEqual(s.cpu_ticks() - ticks, 2, "the program runs while it waits")
 
     def answer_dialogue(self, s, dpi=b"800\n"):
         s.expect(b"Current DPI:")
@@ -352,6 +369,22 @@ class Terminal(unittest.TestCase):
             out.seek(0)
             self.assertEqual(out.read().decode(), HEADER + result("3"))
         self.assertNotIn(b"Current DPI:", s.screen)
+
+    def test_output_that_cannot_be_written_neither_spins_nor_hangs(self):
+        # tavrel 1</dev/tty: standard output is the terminal opened for reading only, so nothing
+        # the program writes gets through, yet it waits asleep for each key and value and ends.
+        s = self.session(command=("sh", "-c", 'exec "$0" 1</dev/tty', PROGRAM))
+        waits = [("the first pause", True, b" "), ("the prompts", False, b"800\n1.5\n400\n"),
+                 ("the second pause", True, b" ")]
+        for where, in_pause, keys in waits:
+            self.assertTrue(until(lambda: s.state() == "S" and s.in_pause_modes() == in_pause, 10),
+                            "the program does not wait asleep at " + where)
+            self.assert_idle(s)
+            s.type(keys)
+        status = s.wait()
+        self.assertTrue(os.WIFEXITED(status), status)
+        self.assertEqual(s.screen, b"800\r\n1.5\r\n400\r\n", "more than the echo was shown")
+        self.assert_modes_restored(s)
 
     def test_ctrl_d_at_a_prompt_ends_the_run_with_failure(self):
         s = self.session()
