@@ -119,11 +119,22 @@ class Session:
         """Waits for the pause's message and then for its modes, which it takes only after its
         signal handlers are in place: from then on a key or a signal meets the pause itself."""
         self.expect(PAUSE)
-        if not until(self.in_pause_modes, 10):
+        if not until(self.in_pause_modes):
             raise AssertionError("the pause did not take its modes")
 
     def type(self, data):
         os.write(self.master, data)
+
+    def type_pieces(self, pieces, gap=0.01):
+        """Types pieces gap seconds apart; the longest time there really was between two."""
+        longest, last = 0, None
+        for piece in pieces:
+            if last is not None:
+                time.sleep(gap)
+                longest = max(longest, time.monotonic() - last)
+            self.type(piece)
+            last = time.monotonic()
+        return longest
 
     def modes(self):
         return termios.tcgetattr(self.slave)
@@ -171,19 +182,8 @@ class Session:
         os.close(self.slave)
 
 
-def type_pieces(s, pieces, gap=0.01):
-    """Types pieces gap seconds apart; the longest time there really was between two of them."""
-    longest, last = 0, None
-    for piece in pieces:
-        if last is not None:
-            time.sleep(gap)
-            longest = max(longest, time.monotonic() - last)
-        s.type(piece)
-        last = time.monotonic()
-    return longest
-
-
-def until(condition, timeout=5):
+def until(condition, timeout=10):
+    """Whether condition comes to hold within the timeout, polled every 10 ms."""
     end = time.monotonic() + timeout
     while not condition():
         if time.monotonic() > end:
@@ -271,10 +271,10 @@ class Terminal(unittest.TestCase):
         }
         for name, pieces in keys.items():
             with self.subTest(name):
-                for attempt in range(5):  # a busy machine may stretch a gap past the pause's wait
+                for _ in range(5):  # a busy machine may stretch a gap past the pause's wait
                     s = self.session()
                     s.expect_pause()
-                    if type_pieces(s, pieces) < KEY_REST - 0.01:
+                    if s.type_pieces(pieces) < KEY_REST - 0.01:
                         break
                 self.answer_dialogue(s)
                 self.assertEqual(s.screen.count(b"Current DPI:"), 1, "key bytes reached a prompt")
@@ -377,7 +377,7 @@ class Terminal(unittest.TestCase):
         waits = [("the first pause", True, b" "), ("the prompts", False, b"800\n1.5\n400\n"),
                  ("the second pause", True, b" ")]
         for where, in_pause, keys in waits:
-            self.assertTrue(until(lambda: s.state() == "S" and s.in_pause_modes() == in_pause, 10),
+            self.assertTrue(until(lambda: s.state() == "S" and s.in_pause_modes() == in_pause),
                             "the program does not wait asleep at " + where)
             self.assert_idle(s)
             s.type(keys)
