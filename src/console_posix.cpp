@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "console.h"
@@ -124,11 +125,18 @@ int message_fd() {
     return open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
 }
 
+// Whether colour is unwanted: NO_COLOR set and not empty, or TERM dumb or not set at all.
+bool colour_unwanted() {
+    const char* no_colour = std::getenv("NO_COLOR");
+    const char* term = std::getenv("TERM");
+    return (no_colour && *no_colour) || !term || std::strcmp(term, "dumb") == 0;
+}
+
 }  // namespace
 
 // One SGR sequence that replaces the whole attribute: reset, dark cyan, black background.
 void console_colour() {
-    if (isatty(STDOUT_FILENO)) std::fputs("\x1b[0;36;40m", stdout);
+    if (isatty(STDOUT_FILENO) && !colour_unwanted()) std::fputs("\x1b[0;36;40m", stdout);
 }
 
 // A key is read with echo and line editing off; the terminal's modes come back however it ends.

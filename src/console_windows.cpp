@@ -9,8 +9,11 @@
 
 #include "console.h"
 
-// Dark cyan on black for the rest of the console's life; fails quietly when output is redirected.
+// Dark cyan on black for the rest of the console's life, unless NO_COLOR is set and not empty;
+// fails quietly when output is redirected.
 void console_colour() {
+    const char* no_colour = std::getenv("NO_COLOR");
+    if (no_colour && *no_colour) return;
     SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), FOREGROUND_GREEN | FOREGROUND_BLUE);
 }
 
