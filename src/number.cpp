@@ -205,13 +205,17 @@ bool convert(const Digits& d, long long exponent, double& value) {
 
 // Reads the sign, the digits and point, the exponent, and converts what they give.
 bool read_number(Input& in, double& value) {
+    // The sign, after any whitespace.
     int c = skip_space(in);
     bool negative = read_sign(in, c);
+    // The digits and point: a number has at least one digit.
     Digits d;
     c = read_digits(in, c, d);
     if (!d.any) return false;
+    // The exponent, where an 'e' follows: it has at least one digit.
     long long exponent = 0;
     if ((c == 'e' || c == 'E') && !read_exponent(in, exponent)) return false;
+    // The conversion, which only a number of zeros does without.
     double v = 0;
     if (d.count > 0 && !convert(d, exponent, v)) return false;
     value = negative ? -v : v;
