@@ -1,9 +1,14 @@
 #include "number.h"
 
-#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#ifdef TAVREL_HAVE_FROM_CHARS_DOUBLE
+#include <charconv>
 #include <system_error>
+#endif
 
 namespace {
 
@@ -66,96 +71,153 @@ std::size_t pass_run(Input& in, const char* set) {
     return n;
 }
 
-// Converts 0.digits times ten to the power scale, correctly rounded; false on overflow.
-bool convert(const char* digits, int count, bool more_nonzero, long long scale, double& value) {
-    char text[kept_digits + 32];
+// A number's digits as read so far: 0.d1d2d3... times ten to the power scale, where d1 is the
+// first non-zero digit. Only the first kept_digits of the d's are stored, and past them only
+// whether any is non-zero.
+struct Digits {
+    char kept[kept_digits];
+    int count = 0;
+    bool more_nonzero = false;
+    bool any = false;
+    long long scale = 0;
+};
+
+// Uses up a '+' or a '-' at c, moving c on; true for a '-'.
+bool read_sign(Input& in, int& c) {
+    if (c != '+' && c != '-') return false;
+    bool negative = c == '-';
+    c = next(in);
+    return negative;
+}
+
+// Leading zeros only move the point when they follow it; passed a buffered run at a time.
+int pass_leading_zeros(Input& in, bool point, Digits& d) {
+    std::size_t zeros = pass_run(in, "0");
+    if (point) d.scale -= static_cast<long long>(zeros);
+    return peek(in);
+}
+
+// Digits past the kept ones only move the point or set the sticky non-zero flag; passed a
+// buffered run at a time.
+int pass_extra_digits(Input& in, bool point, Digits& d) {
+    const char* run = in.buf + in.pos;
+    std::size_t n = pass_run(in, "0123456789");
+    if (std::strspn(run, "0") < n) d.more_nonzero = true;
+    if (!point) d.scale += static_cast<long long>(n);
+    return peek(in);
+}
+
+// Stores one significant digit, c.
+int keep_digit(Input& in, int c, bool point, Digits& d) {
+    d.kept[d.count++] = static_cast<char>(c);
+    if (!point) ++d.scale;
+    return next(in);
+}
+
+// Reads digits with at most one point among them, starting at c; returns the byte after them.
+int read_digits(Input& in, int c, Digits& d) {
+    bool point = false;
+    for (;;) {
+        if (is_digit(c)) {
+            d.any = true;
+            if (c == '0' && d.count == 0) {
+                c = pass_leading_zeros(in, point, d);
+            } else if (d.count == kept_digits) {
+                c = pass_extra_digits(in, point, d);
+            } else {
+                c = keep_digit(in, c, point, d);
+            }
+        } else if (c == '.' && !point) {
+            point = true;
+            c = next(in);
+        } else {
+            return c;
+        }
+    }
+}
+
+// Reads the exponent after the 'e' or 'E' at the reading position: a sign and at least one digit,
+// counted no further than exponent_limit; false when no digit comes.
+bool read_exponent(Input& in, long long& exponent) {
+    int c = next(in);
+    bool negative = read_sign(in, c);
+    if (!is_digit(c)) return false;
+    long long e = 0;
+    while (is_digit(c) && e < exponent_limit) {
+        e = e * 10 + (c - '0');
+        c = next(in);
+    }
+    while (is_digit(c)) {
+        pass_run(in, "0123456789");
+        c = peek(in);
+    }
+    exponent = negative ? -e : e;
+    return true;
+}
+
+// Writes the digits as the text "0.<kept digits>[1]e<scale>" with its '\0', a '1' standing for
+// the non-zero digits left out, the scale kept to where it still decides the value; returns its
+// end.
+char* write_text(const Digits& d, long long scale, char* text) {
     char* p = text;
     *p++ = '0';
     *p++ = '.';
-    std::memcpy(p, digits, static_cast<std::size_t>(count));
-    p += count;
-    if (more_nonzero) *p++ = '1';
+    std::memcpy(p, d.kept, static_cast<std::size_t>(d.count));
+    p += d.count;
+    if (d.more_nonzero) *p++ = '1';
     if (scale > 99999) scale = 99999;
     if (scale < -99999) scale = -99999;
-    p += std::snprintf(p, 16, "e%lld", scale);
+    return p + std::snprintf(p, 16, "e%lld", scale);
+}
+
+#ifdef TAVREL_HAVE_FROM_CHARS_DOUBLE
+// Converts the text with from_chars, correctly rounded; false on overflow. An underflow is out of
+// range as well, told apart by the scale, and gives 0.
+bool convert_text(const char* text, const char* end, long long scale, double& value) {
     double v = 0;
-    if (std::from_chars(text, p, v).ec == std::errc::result_out_of_range) {
+    if (std::from_chars(text, end, v).ec == std::errc::result_out_of_range) {
         if (scale > 0) return false;
         v = 0;
     }
     value = v;
     return true;
 }
+#else
+// Converts the text with strtod, correctly rounded: in the C locale, as the program never calls
+// setlocale. ERANGE comes with subnormal results too, so only an infinite result is an overflow.
+bool convert_text(const char* text, const char*, long long, double& value) {
+    double v = std::strtod(text, nullptr);
+    if (v == HUGE_VAL) return false;
+    value = v;
+    return true;
+}
+#endif
+
+// Converts the digits times ten to the power exponent, correctly rounded; false on overflow.
+bool convert(const Digits& d, long long exponent, double& value) {
+    char text[kept_digits + 32];
+    long long scale = d.scale + exponent;
+    char* end = write_text(d, scale, text);
+    return convert_text(text, end, scale, value);
+}
 
 }  // namespace
 
-// The value is 0.d1d2d3... times ten to the power scale, where d1 is the first non-zero digit:
-// only the first kept_digits of the d's are stored, and past them only whether any is non-zero.
+// Reads the sign, the digits and point, the exponent, and converts what they give.
 bool read_number(Input& in, double& value) {
+    // The sign, after any whitespace.
     int c = skip_space(in);
-    bool negative = false;
-    if (c == '+' || c == '-') {
-        negative = c == '-';
-        c = next(in);
-    }
-
-    char digits[kept_digits];
-    int count = 0;
-    bool more_nonzero = false;
-    bool any_digit = false;
-    bool point = false;
-    long long scale = 0;
-    // Leading zeros, and digits past the kept ones, only move the point or set the sticky flag:
-    // they are passed a buffered run at a time.
-    for (;;) {
-        if (c == '0' && count == 0) {
-            any_digit = true;
-            std::size_t zeros = pass_run(in, "0");
-            if (point) scale -= static_cast<long long>(zeros);
-            c = peek(in);
-        } else if (is_digit(c) && count == kept_digits) {
-            const char* run = in.buf + in.pos;
-            std::size_t n = pass_run(in, "0123456789");
-            if (std::strspn(run, "0") < n) more_nonzero = true;
-            if (!point) scale += static_cast<long long>(n);
-            c = peek(in);
-        } else if (is_digit(c)) {
-            any_digit = true;
-            digits[count++] = static_cast<char>(c);
-            if (!point) ++scale;
-            c = next(in);
-        } else if (c == '.' && !point) {
-            point = true;
-            c = next(in);
-        } else {
-            break;
-        }
-    }
-    if (!any_digit) return false;
-
-    if (c == 'e' || c == 'E') {
-        c = next(in);
-        bool exponent_negative = false;
-        if (c == '+' || c == '-') {
-            exponent_negative = c == '-';
-            c = next(in);
-        }
-        if (!is_digit(c)) return false;
-        long long exponent = 0;
-        while (is_digit(c)) {
-            if (exponent < exponent_limit) {
-                exponent = exponent * 10 + (c - '0');
-                c = next(in);
-            } else {
-                pass_run(in, "0123456789");
-                c = peek(in);
-            }
-        }
-        scale += exponent_negative ? -exponent : exponent;
-    }
-
+    bool negative = read_sign(in, c);
+    // The digits and point: a number has at least one digit.
+    Digits d;
+    c = read_digits(in, c, d);
+    if (!d.any) return false;
+    // The exponent, where an 'e' follows: it has at least one digit.
+    long long exponent = 0;
+    if ((c == 'e' || c == 'E') && !read_exponent(in, exponent)) return false;
+    // The conversion, which only a number of zeros does without.
     double v = 0;
-    if (count > 0 && !convert(digits, count, more_nonzero, scale, v)) return false;
+    if (d.count > 0 && !convert(d, exponent, v)) return false;
     value = negative ? -v : v;
     return true;
 }
