@@ -13,7 +13,7 @@ set(CMAKE_CXX_COMPILER ${cross_prefix}-g++)
 # The target's programs run under the emulator, with the target's dynamic loader and libraries.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm-static;-L;/usr/${cross_prefix})
 
-# Libraries and headers come from the target's tree only; programs run during the build from the host.
+# Libraries and headers come from the target's tree only; build-time programs from the host.
 set(CMAKE_FIND_ROOT_PATH /usr/${cross_prefix})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
