@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """cmake --install: the files it puts in place, and that the platform's own checks pass them.
 
-    install_test.py CMAKE BUILD VERSION
+    install_test.py CMAKE BUILD VERSION [EMULATOR...]
 
 Installs the build folder BUILD with the prefix /usr into a temporary DESTDIR. The desktop
 entry goes through desktop-file-validate and the manual page through mandoc -Tlint; where one
 of them is not installed its check is skipped and the test exits 77 (skipped) at the end,
-unless the environment variable CI is "true": then it fails.
+unless the environment variable CI is "true": then it fails. A cross build gives its emulator
+(as CMAKE_CROSSCOMPILING_EMULATOR, command and options) to run the installed program with.
 """
 
 import os
@@ -18,7 +19,8 @@ import tempfile
 import unittest
 
 SKIPPED = 77
-CMAKE, BUILD, VERSION = sys.argv[1:4] if len(sys.argv) == 4 else (None, None, None)
+CMAKE, BUILD, VERSION = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
+EMULATOR = sys.argv[4:]
 
 ICON_SIZES = [16, 32, 48, 64, 128, 256]
 ICONS = ["share/icons/hicolor/%dx%d/apps/tavrel.png" % (s, s) for s in ICON_SIZES]
@@ -80,7 +82,7 @@ class Install(unittest.TestCase):
                 self.assertEqual(struct.unpack_from(">II", data, 16), (size, size))
 
     def test_the_installed_program_converts(self):
-        done = subprocess.run([self.path("bin/tavrel")], input=b"800\n1.5\n400\n",
+        done = subprocess.run(EMULATOR + [self.path("bin/tavrel")], input=b"800\n1.5\n400\n",
                               capture_output=True, timeout=60)
         self.assertTrue(done.stdout.endswith(b"New Sensitivity is 3\n"), done.stdout[-80:])
         self.assertEqual(done.returncode, 0)
