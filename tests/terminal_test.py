@@ -142,6 +142,16 @@ class TerminalRuns(unittest.TestCase):
         self.addCleanup(s.close)
         return s
 
+    def session_typing(self, pieces, gap=0.01):
+        """A session at its first pause, the pieces typed gap seconds apart; started again where
+        a busy machine stretched a gap past the pause's wait for the rest of a key."""
+        for _ in range(5):
+            s = self.session()
+            s.expect_pause()
+            if s.type_pieces(pieces, gap) < KEY_REST - 0.01:
+                break
+        return s
+
     def assert_modes_restored(self, s, msg=None):
         self.assertEqual(s.modes(), s.modes_before, msg)
 
@@ -226,11 +236,7 @@ class TerminalRuns(unittest.TestCase):
         }
         for name, pieces in keys.items():
             with self.subTest(name):
-                for _ in range(5):  # a busy machine may stretch a gap past the pause's wait
-                    s = self.session()
-                    s.expect_pause()
-                    if s.type_pieces(pieces) < KEY_REST - 0.01:
-                        break
+                s = self.session_typing(pieces)
                 self.answer_dialogue(s)
                 self.assertEqual(s.screen.data.count(b"Current DPI:"), 1,
                                  "key bytes reached a prompt")
@@ -301,11 +307,7 @@ class TerminalRuns(unittest.TestCase):
         endings = ["the second pause ends on one key", "Ctrl-D at a prompt ends the run"]
         for ending in endings:
             with self.subTest(ending):
-                for _ in range(5):  # a busy machine may stretch the gap past the pause's wait
-                    s = self.session()
-                    s.expect_pause()
-                    if s.type_pieces([b"\x1b", b"\x1a"], gap=0.02) < KEY_REST - 0.01:
-                        break
+                s = self.session_typing([b"\x1b", b"\x1a"], gap=0.02)
                 self.assertEqual(s.stopped(), s.modes_before, "the modes the program stopped in")
                 s.fg()
                 s.expect(b"Current DPI:")
