@@ -9,6 +9,9 @@ prompts, and the cases every build must pass with the exact texts expected back.
     answer_prompts(session)   types the three values, each once its prompt is shown
     check_cases(test, run)    the shared whole-run cases, a subtest each
 
+A table of argument cases runs natively as run(command + args, data) and under Wine as
+run(["wine", exe] + args, data), the texts compared through windows_spelling there.
+
 A status is an exit code as subprocess gives it: negative for the signal that ended the run.
 Every wait gives up, failing the test, after PATIENCE seconds: a guard against hanging, not a
 measure. Every object that starts a process is a context manager, and its close() always kills
@@ -214,7 +217,10 @@ def finish(proc):
     proc.wait()
     for pipe in (proc.stdin, proc.stdout, proc.stderr):
         if pipe:
-            pipe.close()
+            try:
+                pipe.close()
+            except BrokenPipeError:  # input left unread: closed all the same
+                pass
 
 
 # --- Runs through pipes ---
@@ -264,8 +270,11 @@ def run(command, data=b""):
     """Runs command with data on standard input; (stdout, stderr, status), the texts decoded
     byte for byte."""
     with Run(command) as piped:
-        piped.type(data)
-        piped.end_input()
+        try:
+            piped.type(data)
+            piped.end_input()
+        except BrokenPipeError:  # ended without reading it all: its output tells the rest
+            pass
         status = piped.wait()
         return piped.out.data.decode("latin-1"), piped.err.data.decode("latin-1"), status
 

@@ -44,7 +44,7 @@ def main():
     own_modes = termios.tcgetattr(0)
     pid = start_job(sys.argv[3:])
     os.write(report, b"%d\n" % pid)
-    while os.WIFSTOPPED(status := os.waitpid(pid, os.WUNTRACED)[1]):
+    while os.WIFSTOPPED(wait_status := os.waitpid(pid, os.WUNTRACED)[1]):
         left = termios.tcgetattr(0)
         os.tcsetpgrp(0, os.getpgrp())
         termios.tcsetattr(0, termios.TCSADRAIN, own_modes)
@@ -52,7 +52,7 @@ def main():
         orders.readline()
         os.tcsetpgrp(0, pid)
         os.killpg(pid, signal.SIGCONT)
-    os.write(report, b"%d\n" % status)
+    os.write(report, b"%d\n" % wait_status)
 
 
 if __name__ == "__main__":
