@@ -97,25 +97,33 @@ int read_byte(int wait_ms) {
     return n == 1 ? c : -1;
 }
 
-// Consumes the bytes that follow first in the same key: the rest of a UTF-8 character, or of an
-// escape sequence (CSI "ESC [ params final", SS3 "ESC O x", or Alt with a key).
-void read_rest_of_key(int first) {
-    if (first == 0x1b) {
-        int c = read_byte(key_rest_ms);
-        if (c == '[') {
-            do c = read_byte(key_rest_ms);
-            while (c >= 0x20 && c < 0x40);
-        } else if (c == 'O') {
-            read_byte(key_rest_ms);
-        } else if (c >= 0x80) {
-            read_rest_of_key(c);
-        }
-        return;
-    }
-    int more = first >= 0xf0 ? 3 : first >= 0xe0 ? 2 : first >= 0xc0 ? 1 : 0;
+// Consumes the rest of a UTF-8 character whose first byte is lead.
+void read_rest_of_character(int lead) {
+    int more = lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : lead >= 0xc0 ? 1 : 0;
     while (more-- > 0) {
         int c = read_byte(key_rest_ms);
         if (c < 0x80 || c >= 0xc0) return;
+    }
+}
+
+// Consumes the bytes that follow first in the same key: the rest of a UTF-8 character, or of an
+// escape sequence (CSI "ESC [ params final", SS3 "ESC O x", or Alt with a key, itself perhaps an
+// escape sequence as in ESC ESC [ A).
+void read_rest_of_key(int first) {
+    if (first != 0x1b) {
+        read_rest_of_character(first);
+        return;
+    }
+    int c;
+    do c = read_byte(key_rest_ms);
+    while (c == 0x1b);
+    if (c == '[') {
+        do c = read_byte(key_rest_ms);
+        while (c >= 0x20 && c < 0x40);
+    } else if (c == 'O') {
+        read_byte(key_rest_ms);
+    } else if (c >= 0x80) {
+        read_rest_of_character(c);
     }
 }
 

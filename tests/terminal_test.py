@@ -1,9 +1,16 @@
 #!/usr/bin/env python3
-"""The built program on a pseudo-terminal: colour, the pause, whole keys, signals, job control."""
+"""The program on a pseudo-terminal: colour, the pause, whole keys, signals, job control.
+
+    terminal_test.py [COMMAND...] [-- UNITTEST OPTIONS...]
+
+COMMAND is the program's command, build/tavrel unless given.
+
+Whatever a test puts around the program (setsid, a redirection, the job shell) goes around the
+whole command, so an emulator in front of the program stays in front of it.
+"""
 
 import ast
 import os
-import select
 import signal
 import subprocess
 import sys
@@ -12,105 +19,56 @@ import termios
 import time
 import unittest
 
-from dialogue_cases import HEADER, result
+import harness
+from harness import HEADER, PAUSE, until
 
-PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/tavrel"
-PAUSE = b"Press any key to continue . . . "
+COMMAND, UNITTEST_ARGV = harness.arguments(sys.argv)
+JOB_SHELL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "job_shell.py")
+PAUSE_BYTES = PAUSE.encode()
+COLOUR = b"\x1b[0;36;40m"
 KEY_REST = 0.05  # how long the pause waits for the rest of a key
-
-# A small job-control shell: makes the terminal its own, runs a command as the foreground
-# process group (so Ctrl-Z really stops it) and reports its pid. When the job stops, it reports
-# the modes the job left on the terminal, takes the terminal back with its own modes, and on "fg"
-# gives it back as it is and continues the job. At the end it reports the wait status; it never
-# puts modes back after the job has ended, so the test sees what the program left.
-SHELL = r"""
-import fcntl, os, signal, sys, termios
-fcntl.ioctl(0, termios.TIOCSCTTY, 0)
-signal.signal(signal.SIGTTOU, signal.SIG_IGN)
-report, orders = int(sys.argv[1]), os.fdopen(int(sys.argv[2]))
-own_modes = termios.tcgetattr(0)
-pid = os.fork()
-if pid == 0:
-    os.setpgid(0, 0)
-    os.tcsetpgrp(0, os.getpid())
-    signal.signal(signal.SIGTTOU, signal.SIG_DFL)
-    os.execvp(sys.argv[3], sys.argv[3:])
-# Both sides set the group and hand over the terminal, whichever runs first; once the child has
-# run the command it is already in its group and may not be moved (EACCES).
-try:
-    os.setpgid(pid, pid)
-except PermissionError:
-    pass
-os.tcsetpgrp(0, pid)
-os.write(report, b"%d\n" % pid)
-while os.WIFSTOPPED(status := os.waitpid(pid, os.WUNTRACED)[1]):
-    left = termios.tcgetattr(0)
-    os.tcsetpgrp(0, os.getpgrp())
-    termios.tcsetattr(0, termios.TCSADRAIN, own_modes)
-    os.write(report, b"stopped %a\n" % (left,))
-    orders.readline()
-    os.tcsetpgrp(0, pid)
-    os.killpg(pid, signal.SIGCONT)
-os.write(report, b"%d\n" % status)
-"""
+# The program's wraps: standard output, or standard input, the terminal opened the wrong way.
+OUTPUT_READ_ONLY = ("sh", "-c", 'exec "$@" 1</dev/tty', "sh")
+INPUT_WRITE_ONLY = ("sh", "-c", 'exec "$@" 0>/dev/tty', "sh")
 
 
-class Session:
-    """A command (the program unless told) under the shell above on a fresh pseudo-terminal,
-    with its screen output collected as it comes. control_chars are set on the terminal first,
-    as stty would."""
+class Session(harness.PseudoTerminal):
+    """The command, with wrap in front of it, on a fresh pseudo-terminal under the job shell
+    (tests/job_shell.py), which reports the job's stops and its end. stdout goes elsewhere when
+    given. Without job_control the command runs in a session of its own instead, with no shell
+    and so no terminal of its own unless it takes one (setsid -c)."""
 
-    def __init__(self, command=(PROGRAM,), stdout=None, control_chars=None):
-        self.master, self.slave = os.openpty()
-        if control_chars:
-            modes = termios.tcgetattr(self.slave)
-            for index, value in control_chars.items():
-                modes[6][index] = value
-            termios.tcsetattr(self.slave, termios.TCSANOW, modes)
-        self.modes_before = termios.tcgetattr(self.slave)
-        self.report, report_write = os.pipe()
-        orders_read, self.orders = os.pipe()
-        self.shell = subprocess.Popen(
-            [sys.executable, "-c", SHELL, str(report_write), str(orders_read), *command],
-            stdin=self.slave, stdout=stdout if stdout else self.slave, stderr=self.slave,
-            pass_fds=(report_write, orders_read), start_new_session=True)
-        os.close(report_write)
-        os.close(orders_read)
-        self.reports = b""
-        self.screen = b""
-        self.seen = 0
-        self.pid = int(self.next_report())
+    def __init__(self, wrap=(), stdout=None, control_chars=None, job_control=True):
+        super().__init__(control_chars)
+        self.modes_before = self.modes()
+        command = [*wrap, *COMMAND]
+        self.report = self.orders = None
+        pass_fds = ()
+        if job_control:
+            self.report, report_write = os.pipe()
+            orders_read, self.orders = os.pipe()
+            pass_fds = (report_write, orders_read)
+            command = [sys.executable, JOB_SHELL, str(report_write), str(orders_read), *command]
+        self.shell = subprocess.Popen(command, stdin=self.slave,
+                                      stdout=stdout if stdout else self.slave, stderr=self.slave,
+                                      pass_fds=pass_fds, start_new_session=True)
+        for fd in pass_fds:
+            os.close(fd)
+        self.pid = self.shell.pid
+        if job_control:
+            self.reports = harness.Reader(self.report)
+            self.pid = int(self.next_report())
 
-    def next_report(self, timeout=20):
-        """The shell's next line of report."""
-        while b"\n" not in self.reports:
-            chunk = b""
-            if select.select([self.report], [], [], timeout)[0]:
-                chunk = os.read(self.report, 4096)
-            if not chunk:
-                self.read_for(0.1)
-                raise AssertionError("no report from the shell; screen ends %r"
-                                     % self.screen[-200:])
-            self.reports += chunk
-        line, self.reports = self.reports.split(b"\n", 1)
-        return line.decode()
-
-    def read_for(self, seconds):
-        """Collects what arrives on the screen within the given time."""
-        end = time.monotonic() + seconds
-        while (left := end - time.monotonic()) > 0:
-            if select.select([self.master], [], [], left)[0]:
-                self.screen += os.read(self.master, 65536)
-
-    def expect(self, text, timeout=10):
-        """Waits until text is on the screen after the last text expected."""
-        end = time.monotonic() + timeout
-        while (found := self.screen.find(text, self.seen)) < 0:
-            left = end - time.monotonic()
-            if left <= 0 or not select.select([self.master], [], [], left)[0]:
-                raise AssertionError("%r not shown; screen ends %r" % (text, self.screen[-200:]))
-            self.screen += os.read(self.master, 65536)
-        self.seen = found + len(text)
+    def next_report(self):
+        """The job shell's next line of report."""
+        start = self.reports.seen
+        try:
+            self.reports.expect(b"\n")
+        except AssertionError:
+            self.read_for(0.1)
+            raise AssertionError("no report from the job shell; the screen ends %r"
+                                 % self.screen.data[-200:])
+        return self.reports.data[start:self.reports.seen - 1].decode()
 
     def in_pause_modes(self):
         return self.modes()[3] & (termios.ICANON | termios.ECHO) == 0
@@ -118,12 +76,9 @@ class Session:
     def expect_pause(self):
         """Waits for the pause's message and then for its modes, which it takes only after its
         signal handlers are in place: from then on a key or a signal meets the pause itself."""
-        self.expect(PAUSE)
+        self.expect(PAUSE_BYTES)
         if not until(self.in_pause_modes):
             raise AssertionError("the pause did not take its modes")
-
-    def type(self, data):
-        os.write(self.master, data)
 
     def type_pieces(self, pieces, gap=0.01):
         """Types pieces gap seconds apart; the longest time there really was between two."""
@@ -136,9 +91,6 @@ class Session:
             last = time.monotonic()
         return longest
 
-    def modes(self):
-        return termios.tcgetattr(self.slave)
-
     def stopped(self):
         """Waits for the job to stop; the modes it left on the terminal."""
         line = self.next_report()
@@ -150,10 +102,12 @@ class Session:
         os.write(self.orders, b"fg\n")
 
     def wait(self):
-        """The program's wait status once it has ended."""
+        """The command's status once it has ended."""
+        if not self.report:
+            return self.shell.wait(harness.PATIENCE)
         status = int(self.next_report())
-        self.shell.wait(20)
-        return status
+        self.shell.wait(harness.PATIENCE)
+        return os.waitstatus_to_exitcode(status)
 
     def stat(self):
         """The fields of /proc/PID/stat from the state on."""
@@ -169,33 +123,33 @@ class Session:
         return int(fields[11]) + int(fields[12])
 
     def close(self):
+        """Kills the job and the shell if they still run, then closes every descriptor."""
         if self.shell.poll() is None:
             try:
                 os.killpg(self.pid, signal.SIGKILL)
             except ProcessLookupError:
                 pass
-            self.shell.kill()
-            self.shell.wait()
-        os.close(self.report)
-        os.close(self.orders)
-        os.close(self.master)
-        os.close(self.slave)
+        harness.finish(self.shell)
+        for fd in (self.report, self.orders):
+            if fd is not None:
+                os.close(fd)
+        super().close()
 
 
-def until(condition, timeout=10):
-    """Whether condition comes to hold within the timeout, polled every 10 ms."""
-    end = time.monotonic() + timeout
-    while not condition():
-        if time.monotonic() > end:
-            return False
-        time.sleep(0.01)
-    return True
-
-
-class Terminal(unittest.TestCase):
+class TerminalRuns(unittest.TestCase):
     def session(self, **kwargs):
         s = Session(**kwargs)
         self.addCleanup(s.close)
+        return s
+
+    def session_typing(self, pieces, gap=0.01):
+        """A session at its first pause, the pieces typed gap seconds apart; started again where
+        a busy machine stretched a gap past the pause's wait for the rest of a key."""
+        for _ in range(5):
+            s = self.session()
+            s.expect_pause()
+            if s.type_pieces(pieces, gap) < KEY_REST - 0.01:
+                break
         return s
 
     def assert_modes_restored(self, s, msg=None):
@@ -209,20 +163,22 @@ class Terminal(unittest.TestCase):
         self.assertEqual(s.state(), "S", "the program woke up while it waits")
         self.assertLessEqual(s.cpu_ticks() - ticks, 2, "the program runs while it waits")
 
-    def answer_dialogue(self, s, dpi=b"800\n"):
-        s.expect(b"Current DPI:")
-        s.type(dpi)
-        s.expect(b"Current Sensitivity:")
-        s.type(b"1.5\n")
-        s.expect(b"New DPI:")
-        s.type(b"400\n")
+    def answer_dialogue(self, s, dpi="800"):
+        """Answers the three prompts (the DPI as given) and waits for the result of 3."""
+        harness.answer_prompts(s, [(harness.DPI, dpi)] + harness.DIALOGUE[1:])
         s.expect(b"New Sensitivity is 3\r\n")
+
+    def end_at_the_second_pause(self, s):
+        """Ends the second pause with one key; the run must then end well."""
+        s.expect_pause()
+        s.type(b"\n")
+        self.assertEqual(s.wait(), 0)
 
     def test_whole_run_in_colour_with_two_waiting_pauses(self):
         terminals = {
             "a terminal as it comes": {},
             "a terminal left at stty min 0": {"control_chars": {termios.VMIN: 0}},
-            "no controlling terminal (setsid -w)": {"command": ("setsid", "-w", PROGRAM)}}
+            "no controlling terminal (setsid -w)": {"wrap": ("setsid", "-w")}}
         banner_end = HEADER.rsplit(" \n", 1)[0].replace("\n", "\r\n").encode()
         # The message's line is ended once its key is read, then each line of the dialogue.
         dialogue = (b"\r\n \r\nCurrent DPI:800\r\nCurrent Sensitivity:1.5\r\nNew DPI:400\r\n"
@@ -230,25 +186,28 @@ class Terminal(unittest.TestCase):
         for name, terminal in terminals.items():
             with self.subTest(name):
                 s = self.session(**terminal)
-                s.expect(PAUSE)
-                self.assertEqual(s.screen, b"\x1b[0;36;40m" + banner_end + PAUSE)
+                s.expect(PAUSE_BYTES)
+                self.assertEqual(s.screen.data, COLOUR + banner_end + PAUSE_BYTES)
                 s.read_for(0.3)
-                self.assertTrue(s.screen.endswith(PAUSE), "the pause did not wait")
+                self.assertTrue(s.screen.data.endswith(PAUSE_BYTES), "the pause did not wait")
                 self.assertTrue(until(s.in_pause_modes), "the pause did not take its modes")
                 s.type(b"x")
                 self.answer_dialogue(s)
                 s.expect_pause()
                 s.read_for(0.3)
-                self.assertTrue(s.screen.endswith(PAUSE), "the second pause did not wait")
+                self.assertTrue(s.screen.data.endswith(PAUSE_BYTES),
+                                "the second pause did not wait")
                 self.assertEqual(s.state(), "S", "the second pause did not wait")
-                self.assertEqual(s.screen.split(PAUSE),
-                                 [b"\x1b[0;36;40m" + banner_end, dialogue, b""])
+                self.assertEqual(s.screen.data.split(PAUSE_BYTES),
+                                 [COLOUR + banner_end, dialogue, b""])
                 s.type(b"y")
                 self.assertEqual(s.wait(), 0)
                 s.expect(b"\r\n")
-                self.assertTrue(s.screen.endswith(PAUSE + b"\r\n"), "the last line was not ended")
-                self.assertEqual(s.screen.count(b"\x1b"), 1, "the colour was set again or reset")
-                self.assertNotIn(b"x", s.screen.split(PAUSE)[1][:4], "the key was echoed")
+                self.assertTrue(s.screen.data.endswith(PAUSE_BYTES + b"\r\n"),
+                                "the last line was not ended")
+                self.assertEqual(s.screen.data.count(b"\x1b"), 1,
+                                 "the colour was set again or reset")
+                self.assertNotIn(b"x", s.screen.data.split(PAUSE_BYTES)[1][:4], "the key was echoed")
                 self.assert_modes_restored(s)
 
     def test_a_key_at_the_pause_is_consumed_whole(self):
@@ -268,29 +227,38 @@ class Terminal(unittest.TestCase):
             "the last three-byte lead, EF BF BD": [b"\xef\xbf\xbd"],
             "the first four-byte lead, F0 9F 98 80": [b"\xf0\x9f\x98\x80"],
             "Alt with e acute, ESC C3 A9": [b"\x1b\xc3\xa9"],
+            "Ctrl+Up, ESC [ 1 ; 5 A": [b"\x1b[1;5A"],
+            "Shift+F5, ESC [ 1 5 ; 2 ~": [b"\x1b[15;2~"],
+            "a private parameter, ESC [ ? 5 ~": [b"\x1b[?5~"],
+            "Alt with up arrow, ESC ESC [ A": [b"\x1b\x1b[A"],
+            "Alt with up arrow, its rest late": [b"\x1b\x1b", b"[A"],
+            "Alt with F1, ESC ESC O P": [b"\x1b\x1bOP"],
         }
         for name, pieces in keys.items():
             with self.subTest(name):
-                for _ in range(5):  # a busy machine may stretch a gap past the pause's wait
-                    s = self.session()
-                    s.expect_pause()
-                    if s.type_pieces(pieces) < KEY_REST - 0.01:
-                        break
+                s = self.session_typing(pieces)
                 self.answer_dialogue(s)
-                self.assertEqual(s.screen.count(b"Current DPI:"), 1, "key bytes reached a prompt")
-                s.expect_pause()
-                s.type(b"\n")
-                self.assertEqual(s.wait(), 0)
+                self.assertEqual(s.screen.data.count(b"Current DPI:"), 1,
+                                 "key bytes reached a prompt")
+                self.end_at_the_second_pause(s)
 
     def test_text_typed_with_the_key_is_left_for_the_prompt(self):
-        s = self.session()
-        s.expect_pause()
-        s.type("é8".encode())
-        self.answer_dialogue(s, dpi=b"00\n")
-        self.assertEqual(s.screen.count(b"Current DPI:"), 1)
-        s.expect_pause()
-        s.type(b"\n")
-        self.assertEqual(s.wait(), 0)
+        # The key and an 8 in one write: the pause takes the key whole, the prompt gets 8 + 00.
+        keys = {
+            "e acute": "é".encode(),
+            "the last two-byte lead, DF 80": b"\xdf\x80",
+            "euro sign, E2 82 AC": "€".encode(),
+            "the last three-byte lead, EF BC A0": b"\xef\xbc\xa0",
+            "the first four-byte lead, F0 9F 98 80": b"\xf0\x9f\x98\x80",
+        }
+        for name, key in keys.items():
+            with self.subTest(name):
+                s = self.session()
+                s.expect_pause()
+                s.type(key + b"8")
+                self.answer_dialogue(s, dpi="00")
+                self.assertEqual(s.screen.data.count(b"Current DPI:"), 1)
+                self.end_at_the_second_pause(s)
 
     def test_a_signal_at_the_pause_restores_the_terminal_then_kills(self):
         ways = [("Ctrl-C", signal.SIGINT, lambda s: s.type(b"\x03")),
@@ -301,8 +269,7 @@ class Terminal(unittest.TestCase):
                 s = self.session()
                 s.expect_pause()
                 deliver(s)
-                status = s.wait()
-                self.assertTrue(os.WIFSIGNALED(status) and os.WTERMSIG(status) == sig, status)
+                self.assertEqual(s.wait(), -sig)
                 self.assert_modes_restored(s)
 
     def test_a_stop_at_the_pause_hands_the_terminal_back_and_fg_resumes_the_pause(self):
@@ -334,6 +301,51 @@ class Terminal(unittest.TestCase):
                 self.assertEqual(s.wait(), 0)
                 self.assert_modes_restored(s)
 
+    def test_ctrl_z_while_the_pause_waits_for_the_rest_of_a_key(self):
+        # Esc, then Ctrl-Z before the rest of the key is due. After fg the Esc was the key: the
+        # prompt comes with no other key, and the run goes on as ever, on one key per pause.
+        endings = ["the second pause ends on one key", "Ctrl-D at a prompt ends the run"]
+        for ending in endings:
+            with self.subTest(ending):
+                s = self.session_typing([b"\x1b", b"\x1a"], gap=0.02)
+                self.assertEqual(s.stopped(), s.modes_before, "the modes the program stopped in")
+                s.fg()
+                s.expect(b"Current DPI:")
+                self.assert_idle(s)
+                self.assert_modes_restored(s, "the prompt's modes")
+                if ending == endings[0]:
+                    s.type(b"800\n")
+                    harness.answer_prompts(s, harness.DIALOGUE[1:])
+                    s.expect(b"New Sensitivity is 3\r\n")
+                    self.assertEqual(s.screen.data.count(b"Current DPI:"), 1)
+                    s.expect_pause()
+                    self.assert_idle(s)
+                    s.type(b"k")
+                    self.assertEqual(s.wait(), 0)
+                else:
+                    s.type(b"\x04")
+                    self.assertEqual(s.wait(), 1)
+                self.assert_modes_restored(s)
+
+    def test_ctrl_z_refused_in_an_orphaned_process_group_keeps_the_pause(self):
+        # setsid -w -c: the program leads a session of its own on the terminal, an orphaned
+        # process group, where the stop is refused. The pause goes on in its modes.
+        s = self.session(wrap=("setsid", "-w", "-c"), job_control=False)
+        s.expect_pause()
+        pause_modes = s.modes()
+        s.type(b"\x1a")
+        s.read_for(0.3)
+        self.assertEqual(s.modes(), pause_modes, "the pause lost its modes")
+        s.type(b"k")
+        s.expect(b"Current DPI:")
+        self.assertTrue(s.screen.data.endswith(PAUSE_BYTES + b"\r\n \r\nCurrent DPI:"),
+                        "the key did not end the pause alone, or was echoed")
+        s.type(b"800\n")
+        harness.answer_prompts(s, harness.DIALOGUE[1:])
+        s.expect(b"New Sensitivity is 3\r\n")
+        self.end_at_the_second_pause(s)
+        self.assert_modes_restored(s)
+
     def test_ctrl_z_and_fg_at_a_prompt_keep_echo_and_line_editing(self):
         s = self.session()
         s.expect_pause()
@@ -347,14 +359,9 @@ class Terminal(unittest.TestCase):
         self.assert_modes_restored(s, "fg at the prompt brought back the pause's modes")
         s.type(b"9" + s.modes_before[6][termios.VERASE] + b"800\n")
         s.expect(b"9\b \b800\r\n")
-        s.expect(b"Current Sensitivity:")
-        s.type(b"1.5\n")
-        s.expect(b"New DPI:")
-        s.type(b"400\n")
+        harness.answer_prompts(s, harness.DIALOGUE[1:])
         s.expect(b"New Sensitivity is 3\r\n")
-        s.expect_pause()
-        s.type(b"k")
-        self.assertEqual(s.wait(), 0)
+        self.end_at_the_second_pause(s)
 
     def test_redirected_output_holds_only_the_program_text(self):
         with tempfile.TemporaryFile() as out:
@@ -367,13 +374,13 @@ class Terminal(unittest.TestCase):
             s.type(b" ")
             self.assertEqual(s.wait(), 0)
             out.seek(0)
-            self.assertEqual(out.read().decode(), HEADER + result("3"))
-        self.assertNotIn(b"Current DPI:", s.screen)
+            self.assertEqual(out.read().decode(), HEADER + harness.result("3"))
+        self.assertNotIn(b"Current DPI:", s.screen.data)
 
     def test_output_that_cannot_be_written_neither_spins_nor_hangs(self):
         # tavrel 1</dev/tty: standard output is the terminal opened for reading only, so nothing
         # the program writes gets through, yet it waits asleep for each key and value and ends.
-        s = self.session(command=("sh", "-c", 'exec "$0" 1</dev/tty', PROGRAM))
+        s = self.session(wrap=OUTPUT_READ_ONLY)
         waits = [("the first pause", True, b" "), ("the prompts", False, b"800\n1.5\n400\n"),
                  ("the second pause", True, b" ")]
         for where, in_pause, keys in waits:
@@ -381,9 +388,19 @@ class Terminal(unittest.TestCase):
                             "the program does not wait asleep at " + where)
             self.assert_idle(s)
             s.type(keys)
-        status = s.wait()
-        self.assertTrue(os.WIFEXITED(status), status)
-        self.assertEqual(s.screen, b"800\r\n1.5\r\n400\r\n", "more than the echo was shown")
+        self.assertGreaterEqual(s.wait(), 0)
+        self.assertEqual(s.screen.data, b"800\r\n1.5\r\n400\r\n", "more than the echo was shown")
+        self.assert_modes_restored(s)
+
+    def test_input_that_cannot_be_read_ends_the_run_at_once(self):
+        # tavrel 0>/dev/tty: standard input is the terminal opened for writing only. No key can
+        # be read: the pause ends at once instead of spinning, and so does the first prompt.
+        s = self.session(wrap=INPUT_WRITE_ONLY)
+        self.assertEqual(s.wait(), 1)
+        s.expect(harness.ENDED.replace("\n", "\r\n").encode())
+        self.assertTrue(s.screen.data.endswith(PAUSE_BYTES + b"\r\n \r\nCurrent DPI:\r\n"
+                                               + harness.ENDED.replace("\n", "\r\n").encode()),
+                        s.screen.data[-120:])
         self.assert_modes_restored(s)
 
     def test_ctrl_d_at_a_prompt_ends_the_run_with_failure(self):
@@ -393,10 +410,9 @@ class Terminal(unittest.TestCase):
         s.expect(b"Current DPI:")
         s.type(b"\x04")
         s.expect(b"input ended before the value was given")
-        status = s.wait()
-        self.assertEqual(os.waitstatus_to_exitcode(status), 1)
-        self.assertNotIn(PAUSE, s.screen.split(b"Current DPI:")[1])
+        self.assertEqual(s.wait(), 1)
+        self.assertNotIn(PAUSE_BYTES, s.screen.data.split(b"Current DPI:")[1])
 
 
 if __name__ == "__main__":
-    unittest.main()
+    unittest.main(argv=UNITTEST_ARGV)

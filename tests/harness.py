@@ -1,0 +1,338 @@
+"""Whole runs of the program, for every test that starts it: which command to test, runs through
+pipes and on a pseudo-terminal, one rule for how long a wait may take, the answers to the
+prompts, and the cases every build must pass with the exact texts expected back.
+
+    arguments(sys.argv)       the command to test and unittest's own options, from a script's
+    run(command, data)        (stdout, stderr, status) of a run with data piped in
+    Run(command)              a run on pipes to talk to: expect(), type(), end_input(), wait()
+    PseudoTerminal()          a fresh pseudo-terminal: expect(), type(), modes(), its screen
+    answer_prompts(session)   types the three values, each once its prompt is shown
+    check_cases(test, run)    the shared whole-run cases, a subtest each
+
+A table of argument cases runs natively as run(command + args, data) and under Wine as
+run(["wine", exe] + args, data), the texts compared through windows_spelling there.
+
+A status is an exit code as subprocess gives it: negative for the signal that ended the run.
+Every wait gives up, failing the test, after PATIENCE seconds: a guard against hanging, not a
+measure. Every object that starts a process is a context manager, and its close() always kills
+what still runs, waits for it and closes its descriptors.
+"""
+
+import errno
+import fcntl
+import os
+import select
+import shlex
+import struct
+import subprocess
+import termios
+import time
+
+PATIENCE = 60
+# Far more than any run writes: a program that writes this much is asking again and again.
+TOO_MUCH = 1 << 20
+DEFAULT_COMMAND = ["build/tavrel"]
+
+# --- The texts the program writes ---
+
+BANNER = (
+    "########   ######   ##    ##  #######   ########  ##\n"
+    "   ##     ##    ##  ##    ##  ##    ##  ##        ##\n"
+    "   ##     ##    ##  ##    ##  ##    ##  ##        ##\n"
+    "   ##     ########  ##    ##  #######   ######    ##\n"
+    "   ##     ##    ##   ##  ##   ##  ##    ##        ##\n"
+    "   ##     ##    ##    ####    ##   ##   ##        ##\n"
+    "   ##     ##    ##     ##     ##    ##  ########  ########\n"
+)
+CREDIT = " " * 58 + "by KuVeT\n"
+# Everything before the first prompt when standard input is not a terminal (no pause).
+HEADER = BANNER + CREDIT + " \n \n"
+# The pause's whole message on POSIX terminals.
+PAUSE = "Press any key to continue . . . "
+
+DPI, SENS, NEW = "Current DPI:", "Current Sensitivity:", "New DPI:"
+ASKED = DPI + SENS + NEW
+ENDED = "tavrel: input ended before the value was given\n"
+# The prompts with the answers that give 3.
+DIALOGUE = [(DPI, "800"), (SENS, "1.5"), (NEW, "400")]
+RESULT = "New Sensitivity is 3"
+
+
+def result(text):
+    """What the three prompts and the result line show when each value is taken at once."""
+    return ASKED + "New Sensitivity is " + text + "\n"
+
+
+# --- The cases every build must pass through pipes ---
+
+# (what the case shows, input, expected standard output after the header, exit status)
+CASES = [
+    ("the basic conversion", b"800\n1.5\n400\n", result("3"), 0),
+    ("six significant digits", b"800\n1\n3\n", result("266.667"), 0),
+    ("a fraction below one", b"400\n0.5\n800\n", result("0.25"), 0),
+    ("exponent notation from 1e6 up", b"500\n100\n0.005\n", result("1e+07"), 0),
+    ("six digits before the point stay fixed", b"1\n123456\n1\n", result("123456"), 0),
+    ("seven digits turn to exponent notation", b"1\n1234567\n1\n", result("1.23457e+06"), 0),
+    ("fixed notation down to 1e-4", b"100\n0.0001\n100\n", result("0.0001"), 0),
+    ("exponent notation below 1e-4", b"100\n0.00001\n100\n", result("1e-05"), 0),
+    ("zero sensitivity", b"800\n0\n400\n", result("0"), 0),
+    ("negative values keep their sign", b"-800\n1.5\n400\n", result("-3"), 0),
+    ("a new DPI of zero gives infinity", b"800\n1.5\n0\n", result("inf"), 0),
+    ("negative infinity", b"-800\n1.5\n0\n", result("-inf"), 0),
+    # The sign of this NaN is the processor's: compared folded, see fold_nan.
+    ("zero over zero is not a number", b"800\n0\n0\n", result("nan"), 0),
+    ("a line with no number asks again", b"abc\n800\n1.5\n400\n", DPI + result("3"), 0),
+    ("inf and nan are not numbers", b"inf\nnan\n800\n1.5\n400\n", DPI + DPI + result("3"), 0),
+    ("incomplete numbers ask again", b"-\n.\n1e\n1e+\n800\n1.5\n400\n", DPI * 4 + result("3"), 0),
+    ("an overflow asks again", b"800\n1e999\n1.5\n400\n", DPI + SENS + SENS + NEW
+     + "New Sensitivity is 3\n", 0),
+    ("a whole number too long for a double asks again", b"1" + b"0" * 1300 + b"\n800\n1.5\n400\n",
+     DPI + result("3"), 0),
+    ("empty lines pass without a new prompt", b"\n\n \t\n800\n1.5\n400\n", result("3"), 0),
+    ("text after the number is dropped", b"800dpi\n1,5\n400 or so\n", result("2"), 0),
+    ("one line holds one value", b"800 1.5 400\n2\n400\n", result("4"), 0),
+    ("leading spaces and an exponent", b"   -3.5e1xyz\n2\n-7\n", result("10"), 0),
+    ("signs, dots and a second point", b"+.5\n4.\n1.2.3\n", result("1.66667"), 0),
+    ("carriage returns before line feeds", b"800\r\n1.5\r\n400\r\n", result("3"), 0),
+    ("the last number needs no line feed", b"800\n1.5\n400", result("3"), 0),
+    ("no input at all", b"", DPI + "\n", 1),
+    ("input ends before the last value", b"800\n1.5\n", ASKED + "\n", 1),
+    ("input ends after a value on an open line", b"800\n1.5", DPI + SENS + NEW + "\n", 1),
+    ("input ends on a line with no number", b"800\nabc", DPI + SENS + "\n", 1),
+    ("input ends after a rejected line", b"800\nabc\n", DPI + SENS + SENS + "\n", 1),
+]
+
+
+def fold_nan(text):
+    """NaN with its sign folded: x86 writes -nan for 0/0, ARM, RISC-V and Windows write nan.
+    Applied to both sides of a comparison."""
+    return text.replace("-nan", "nan")
+
+
+def windows_spelling(text):
+    """Folds what the Windows build writes its own way: CRLF line ends, and NaN as everywhere."""
+    return fold_nan(text.replace("\r\n", "\n"))
+
+
+def check_cases(test, run_case, spelling=fold_nan):
+    """Checks every case with run_case(data) -> (stdout, stderr, status), a subtest each;
+    spelling folds the platform's own ways of writing the same text, on both sides."""
+    for name, data, dialogue, status in CASES:
+        with test.subTest(name):
+            out, err, code = run_case(data)
+            test.assertEqual(spelling(out), spelling(HEADER + dialogue))
+            test.assertEqual(spelling(err), spelling(ENDED if status else ""))
+            test.assertEqual(code, status)
+
+
+# --- The command to test ---
+
+
+def command_from(args):
+    """The command to test from a script's arguments: the program's own command, perhaps behind
+    an emulator or env. None gives build/tavrel; a single argument holding spaces that names no
+    file is split as a shell would."""
+    if not args:
+        return list(DEFAULT_COMMAND)
+    if len(args) == 1 and " " in args[0] and not os.path.exists(args[0]):
+        return shlex.split(args[0])
+    return list(args)
+
+
+def arguments(argv):
+    """A whole-run test script's arguments, [script, COMMAND..., "--", unittest options...]:
+    the command to test, and the argv to hand to unittest.main."""
+    args = argv[1:]
+    if "--" not in args:
+        return command_from(args), argv[:1]
+    split = args.index("--")
+    return command_from(args[:split]), argv[:1] + args[split + 1:]
+
+
+# --- Reading, with one rule for how long ---
+
+
+class Reader:
+    """What a program writes to one descriptor (a pipe, or a pseudo-terminal's far end), kept
+    as it comes. view turns the bytes into what expect() looks in (the bytes as they are unless
+    given)."""
+
+    def __init__(self, fd, view=None):
+        self.fd = fd
+        self.data = b""
+        self.seen = 0
+        self.ended = False
+        self.view = view if view else bytes
+
+    def read_some(self, timeout):
+        """Reads what has arrived, waiting up to timeout seconds; False when nothing came."""
+        if not select.select([self.fd], [], [], max(timeout, 0))[0]:
+            return False
+        try:
+            chunk = os.read(self.fd, 65536)
+        except OSError as error:  # a pseudo-terminal whose other side is closed
+            if error.errno != errno.EIO:
+                raise
+            chunk = b""
+        self.ended = not chunk
+        self.data += chunk
+        if len(self.data) >= TOO_MUCH:
+            raise AssertionError("writes on and on: %r" % self.data[-60:])
+        return True
+
+    def text(self):
+        return self.view(self.data)
+
+    def expect(self, text, instead=None):
+        """Waits until text comes after the text expected last; fails at once where instead
+        comes first."""
+        deadline = time.monotonic() + PATIENCE
+        while (found := self.text().find(text, self.seen)) < 0:
+            if instead and instead in self.text()[self.seen:]:
+                raise AssertionError("%r came before %r: %r" % (instead, text, self.text()))
+            if self.ended or not self.read_some(deadline - time.monotonic()):
+                raise AssertionError("%r not shown in %d s; the output ends %r"
+                                     % (text, PATIENCE, self.text()[-200:]))
+        self.seen = found + len(text)
+
+    def read_for(self, seconds):
+        """Collects what arrives within the given time."""
+        end = time.monotonic() + seconds
+        while not self.ended and end > time.monotonic():
+            self.read_some(end - time.monotonic())
+
+    def read_to_end(self):
+        """Reads until the writing side is closed."""
+        deadline = time.monotonic() + PATIENCE
+        while not self.ended:
+            if not self.read_some(deadline - time.monotonic()):
+                raise AssertionError("still running after %d s; the output ends %r"
+                                     % (PATIENCE, self.data[-200:]))
+
+
+def finish(proc):
+    """Kills the process if it still runs, waits for it and closes its pipes."""
+    if proc.poll() is None:
+        proc.kill()
+    proc.wait()
+    for pipe in (proc.stdin, proc.stdout, proc.stderr):
+        if pipe:
+            try:
+                pipe.close()
+            except BrokenPipeError:  # input left unread: closed all the same
+                pass
+
+
+# --- Runs through pipes ---
+
+
+class Run:
+    """The command on pipes: its output read by a Reader each (out; err unless merged onto
+    standard output), and stdin piped from here unless a descriptor is given."""
+
+    def __init__(self, command, stdin=None, merge_stderr=False):
+        self.proc = subprocess.Popen(command, stdin=subprocess.PIPE if stdin is None else stdin,
+                                     stdout=subprocess.PIPE,
+                                     stderr=subprocess.STDOUT if merge_stderr else subprocess.PIPE)
+        self.out = Reader(self.proc.stdout.fileno())
+        self.err = None if merge_stderr else Reader(self.proc.stderr.fileno())
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def expect(self, text):
+        self.out.expect(text)
+
+    def type(self, data):
+        """Writes data to standard input at once."""
+        self.proc.stdin.write(data)
+        self.proc.stdin.flush()
+
+    def end_input(self):
+        if self.proc.stdin:
+            self.proc.stdin.close()
+
+    def wait(self):
+        """Reads both outputs to their end; the status once the program has ended."""
+        self.out.read_to_end()
+        if self.err:
+            self.err.read_to_end()
+        return self.proc.wait(timeout=PATIENCE)
+
+    def close(self):
+        finish(self.proc)
+
+
+def run(command, data=b""):
+    """Runs command with data on standard input; (stdout, stderr, status), the texts decoded
+    byte for byte."""
+    with Run(command) as piped:
+        try:
+            piped.type(data)
+            piped.end_input()
+        except BrokenPipeError:  # ended without reading it all: its output tells the rest
+            pass
+        status = piped.wait()
+        return piped.out.data.decode("latin-1"), piped.err.data.decode("latin-1"), status
+
+
+# --- Runs on a pseudo-terminal ---
+
+
+class PseudoTerminal:
+    """A fresh pseudo-terminal of 80 columns by 25 rows; screen reads what reaches its far end.
+    control_chars are set on it first, as stty would; view is the screen's, as for a Reader."""
+
+    def __init__(self, control_chars=None, view=None):
+        self.master, self.slave = os.openpty()
+        fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        if control_chars:
+            modes = termios.tcgetattr(self.slave)
+            for index, value in control_chars.items():
+                modes[6][index] = value
+            termios.tcsetattr(self.slave, termios.TCSANOW, modes)
+        self.screen = Reader(self.master, view)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def expect(self, text, instead=None):
+        self.screen.expect(text, instead)
+
+    def read_for(self, seconds):
+        self.screen.read_for(seconds)
+
+    def type(self, data):
+        os.write(self.master, data)
+
+    def modes(self):
+        return termios.tcgetattr(self.slave)
+
+    def close(self):
+        os.close(self.master)
+        os.close(self.slave)
+
+
+def answer_prompts(session, dialogue=None, enter=b"\n"):
+    """Types each answer once its prompt is shown, ended by enter; session is anything with
+    expect(bytes) and type(bytes). The dialogue is (prompt, answer) pairs, DIALOGUE unless
+    given."""
+    for prompt, answer in dialogue if dialogue else DIALOGUE:
+        session.expect(prompt.encode())
+        session.type(answer.encode("latin-1") + enter)
+
+
+def until(condition, timeout=PATIENCE):
+    """Whether condition comes to hold within the timeout, polled every 10 ms."""
+    end = time.monotonic() + timeout
+    while not condition():
+        if time.monotonic() > end:
+            return False
+        time.sleep(0.01)
+    return True
