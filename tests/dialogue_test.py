@@ -33,10 +33,20 @@ class PipedRuns(unittest.TestCase):
     def test_whole_runs(self):
         harness.check_cases(self, lambda data: harness.run(COMMAND, data))
 
-    def test_arguments_are_ignored(self):
-        out, err, code = harness.run(COMMAND + ["--help", "-x", "1200"], b"800\n1.5\n400\n")
-        self.assertTrue(out.endswith("New Sensitivity is 3\n"))
-        self.assertEqual((err, code), ("", 0))
+    def test_command_line_forms(self):
+        harness.check_argument_cases(self, COMMAND)
+
+    def test_output_that_cannot_be_written_fails_the_run(self):
+        # Nothing the program writes reaches anyone: it says so at the end, and fails.
+        forms = [("the dialogue", []), ("three numbers", ["800", "1.5", "400"])]
+        outputs = [("a full disk", ">/dev/full", "No space left on device"),
+                   ("a closed standard output", ">&-", "Bad file descriptor")]
+        for form, args in forms:
+            for where, redirection, reason in outputs:
+                with self.subTest(form=form, output=where):
+                    wrap = ["sh", "-c", 'exec "$@" ' + redirection, "sh"]
+                    self.assertEqual(harness.run(wrap + COMMAND + args, harness.ANSWERS),
+                                     ("", harness.WRITE_FAILED % reason, 1))
 
     def test_banner_shape(self):
         rows = BANNER.splitlines()

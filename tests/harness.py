@@ -21,6 +21,7 @@ what still runs, waits for it and closes its descriptors.
 import errno
 import fcntl
 import os
+import re
 import select
 import shlex
 import struct
@@ -123,6 +124,82 @@ def check_cases(test, run_case, spelling=fold_nan):
             test.assertEqual(spelling(out), spelling(HEADER + dialogue))
             test.assertEqual(spelling(err), spelling(ENDED if status else ""))
             test.assertEqual(code, status)
+
+
+# --- The command line's forms ---
+
+ANSWERS = b"800\n1.5\n400\n"
+WRITE_FAILED = "tavrel: cannot write the result: %s\n"
+
+
+def refused(argument, why="is not a number"):
+    """The one line on standard error that refuses an argument of the three-number form."""
+    return "tavrel: '%s' %s\n" % (argument, why)
+
+
+# (what the case shows, arguments, expected standard output, standard error, exit status), each
+# run with ANSWERS piped in: the three-number form reads none of it, the dialogue all.
+ARGUMENT_CASES = [
+    ("three numbers give the result alone", ["800", "1.5", "400"], "3\n", "", 0),
+    ("six significant digits", ["800", "1", "3"], "266.667\n", "", 0),
+    ("a leading minus is a number, as are a point and an exponent", ["-800", ".5", "2e3"],
+     "-0.2\n", "", 0),
+    ("exponent notation", ["500", "100", "0.005"], "1e+07\n", "", 0),
+    ("a number far below the smallest double is 0", ["0." + "0" * 400 + "1", "1", "1"], "0\n",
+     "", 0),
+    ("a new DPI of zero gives infinity", ["800", "1.5", "0"], "inf\n", "", 0),
+    ("zero over zero is not a number", ["0", "0", "0"], "nan\n", "", 0),
+    ("a comma is not the decimal separator", ["1,5", "800", "400"], "",
+     refused("1,5", "is not a number; the decimal separator is '.'"), 2),
+    ("text after the number", ["800dpi", "1.5", "400"], "", refused("800dpi"), 2),
+    ("a word", ["800", "abc", "400"], "", refused("abc"), 2),
+    ("inf is not a number", ["800", "1.5", "inf"], "", refused("inf"), 2),
+    ("an empty argument", ["800", "", "400"], "", refused(""), 2),
+    ("an exponent without digits", ["1e", "1.5", "400"], "", refused("1e"), 2),
+    ("a sign alone", ["-", "1.5", "400"], "", refused("-"), 2),
+    ("too large for a double", ["800", "1e999", "400"], "", refused("1e999", "is too large"), 2),
+    ("a whole number too long for a double", ["1" + "0" * 400, "1", "1"], "",
+     refused("1" + "0" * 400, "is too large"), 2),
+    ("only the first bad argument is named", ["abc", "1,5", ""], "", refused("abc"), 2),
+    ("one file path, as when a file is dropped on the exe", ["C:\\Users\\me\\notes.txt"],
+     HEADER + result("3"), "", 0),
+    ("two numbers", ["800", "1.5"], HEADER + result("3"), "", 0),
+    ("four numbers", ["800", "1.5", "400", "2"], HEADER + result("3"), "", 0),
+    ("--help with more after it", ["--help", "now"], HEADER + result("3"), "", 0),
+    ("an option of no meaning", ["-x"], HEADER + result("3"), "", 0),
+]
+
+
+def project_version():
+    """The version in project() of the CMakeLists.txt beside the tests."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "CMakeLists.txt")
+    with open(path) as lists:
+        return re.search(r"project\(tavrel VERSION ([0-9.]+)", lists.read()).group(1)
+
+
+def check_argument_cases(test, command, spelling=fold_nan):
+    """Checks every form of the command line with command: ARGUMENT_CASES, then --help, -h and
+    --version; spelling folds the platform's own ways of writing the same text."""
+    for name, args, out, err, status in ARGUMENT_CASES:
+        with test.subTest(name):
+            got_out, got_err, got_status = run(command + args, ANSWERS)
+            test.assertEqual(spelling(got_out), spelling(out))
+            test.assertEqual(spelling(got_err), spelling(err))
+            test.assertEqual(got_status, status)
+    helps = []
+    for option in ("--help", "-h"):
+        with test.subTest(option):
+            out, err, status = run(command + [option], ANSWERS)
+            out = spelling(out)
+            test.assertEqual((err, status), ("", 0))
+            test.assertTrue(out.startswith("Usage: tavrel\n"), out)
+            test.assertIn("tavrel CURRENT_DPI CURRENT_SENSITIVITY NEW_DPI\n", out)
+            test.assertIn("any other arguments are ignored", out)
+            helps.append(out)
+    test.assertEqual(helps[0], helps[1], "-h and --help differ")
+    with test.subTest("--version"):
+        out, err, status = run(command + ["--version"], ANSWERS)
+        test.assertEqual((spelling(out), err, status), ("tavrel %s\n" % project_version(), "", 0))
 
 
 # --- The command to test ---

@@ -32,13 +32,23 @@ OUTPUT_READ_ONLY = ("sh", "-c", 'exec "$@" 1</dev/tty', "sh")
 INPUT_WRITE_ONLY = ("sh", "-c", 'exec "$@" 0>/dev/tty', "sh")
 
 
+def environment(colour_env=None):
+    """This process's environment with the variables that decide the colour replaced: a terminal
+    that has colour (TERM=xterm) unless colour_env gives them."""
+    env = {name: value for name, value in os.environ.items() if name not in ("TERM", "NO_COLOR")}
+    env.update({"TERM": "xterm"} if colour_env is None else colour_env)
+    return env
+
+
 class Session(harness.PseudoTerminal):
     """The command, with wrap in front of it, on a fresh pseudo-terminal under the job shell
     (tests/job_shell.py), which reports the job's stops and its end. stdout goes elsewhere when
-    given. Without job_control the command runs in a session of its own instead, with no shell
+    given; colour_env holds TERM and NO_COLOR as the command is to see them (see environment).
+    Without job_control the command runs in a session of its own instead, with no shell
     and so no terminal of its own unless it takes one (setsid -c)."""
 
-    def __init__(self, wrap=(), stdout=None, control_chars=None, job_control=True):
+    def __init__(self, wrap=(), stdout=None, control_chars=None, job_control=True,
+                 colour_env=None):
         super().__init__(control_chars)
         self.modes_before = self.modes()
         command = [*wrap, *COMMAND]
@@ -51,7 +61,8 @@ class Session(harness.PseudoTerminal):
             command = [sys.executable, JOB_SHELL, str(report_write), str(orders_read), *command]
         self.shell = subprocess.Popen(command, stdin=self.slave,
                                       stdout=stdout if stdout else self.slave, stderr=self.slave,
-                                      pass_fds=pass_fds, start_new_session=True)
+                                      pass_fds=pass_fds, start_new_session=True,
+                                      env=environment(colour_env))
         for fd in pass_fds:
             os.close(fd)
         self.pid = self.shell.pid
@@ -209,6 +220,23 @@ class TerminalRuns(unittest.TestCase):
                                  "the colour was set again or reset")
                 self.assertNotIn(b"x", s.screen.data.split(PAUSE_BYTES)[1][:4], "the key was echoed")
                 self.assert_modes_restored(s)
+
+    def test_colour_only_where_it_is_wanted(self):
+        terminals = [("TERM=xterm", {"TERM": "xterm"}, True),
+                     ("NO_COLOR empty", {"TERM": "xterm", "NO_COLOR": ""}, True),
+                     ("NO_COLOR=1", {"TERM": "xterm", "NO_COLOR": "1"}, False),
+                     ("TERM=dumb", {"TERM": "dumb"}, False),
+                     ("TERM unset", {}, False)]
+        for name, colour_env, coloured in terminals:
+            with self.subTest(name):
+                s = self.session(colour_env=colour_env)
+                s.expect_pause()
+                self.assertEqual(s.screen.data.startswith(COLOUR), coloured)
+                self.assertEqual(s.screen.data.lstrip(COLOUR)[:1], b"#")
+                s.type(b" ")
+                self.answer_dialogue(s)
+                self.end_at_the_second_pause(s)
+                self.assertEqual(s.screen.data.count(b"\x1b"), 1 if coloured else 0)
 
     def test_a_key_at_the_pause_is_consumed_whole(self):
         # Each key in the pieces it arrives in, 10 ms apart as over a slow link; after a lone Esc
@@ -388,8 +416,12 @@ class TerminalRuns(unittest.TestCase):
                             "the program does not wait asleep at " + where)
             self.assert_idle(s)
             s.type(keys)
-        self.assertGreaterEqual(s.wait(), 0)
-        self.assertEqual(s.screen.data, b"800\r\n1.5\r\n400\r\n", "more than the echo was shown")
+        # At the end it says that the output could not be written, and fails.
+        self.assertEqual(s.wait(), 1)
+        failed = (harness.WRITE_FAILED % "Bad file descriptor").replace("\n", "\r\n").encode()
+        s.expect(failed)
+        self.assertEqual(s.screen.data, b"800\r\n1.5\r\n400\r\n" + failed,
+                         "more than the echo and the failure was shown")
         self.assert_modes_restored(s)
 
     def test_input_that_cannot_be_read_ends_the_run_at_once(self):
