@@ -230,6 +230,9 @@ class WineDialogue(unittest.TestCase):
         harness.check_cases(self, lambda data: harness.run(["wine", ARGS.exe], data),
                             harness.windows_spelling)
 
+    def test_command_line_forms_as_on_posix(self):
+        harness.check_argument_cases(self, ["wine", ARGS.exe], harness.windows_spelling)
+
     def test_no_pause_when_input_is_the_null_device(self):
         # The null device counts as a character device, but it is not a console.
         with harness.Run(["wine", ARGS.exe], stdin=subprocess.DEVNULL) as run:
