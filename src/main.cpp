@@ -37,7 +37,8 @@ const char usage[] =
     "\n"
     "Exit status: 0 done; 1 input ended before a value was given, or the output could\n"
     "not be written; 2 an argument is not a number.\n"
-    "Colour is off when NO_COLOR is set, and on POSIX terminals when TERM is dumb.\n"
+    "Colour is off when NO_COLOR is set and not empty, and on POSIX terminals when\n"
+    "TERM is dumb or not set.\n"
     "More: man tavrel, or the README that comes with Tavrel.\n";
 
 // Why the first write to standard output failed; 0 while none has.
