@@ -248,12 +248,19 @@ def plain(raw):
 
 
 class WineConsole(unittest.TestCase):
+    def start(self, terminal, no_colour=None):
+        """Starts the exe on the terminal, with NO_COLOR as given and otherwise not set."""
+        env = {name: value for name, value in os.environ.items() if name != "NO_COLOR"}
+        if no_colour is not None:
+            env["NO_COLOR"] = no_colour
+        proc = subprocess.Popen(["wine", ARGS.exe], stdin=terminal.slave, stdout=terminal.slave,
+                                stderr=terminal.slave, start_new_session=True, env=env)
+        self.addCleanup(harness.finish, proc)
+        return proc
+
     def test_interactive_run(self):
         with harness.PseudoTerminal(view=plain) as terminal:
-            proc = subprocess.Popen(["wine", ARGS.exe], stdin=terminal.slave,
-                                    stdout=terminal.slave, stderr=terminal.slave,
-                                    start_new_session=True)
-            self.addCleanup(harness.finish, proc)
+            proc = self.start(terminal)
             terminal.expect(CMD_PAUSE.encode(), instead=harness.DPI.encode())
             screen = terminal.screen.text().decode("latin-1")
             self.assertTrue(screen.startswith(BANNER + CREDIT + " \n" + CMD_PAUSE), screen)
@@ -275,6 +282,24 @@ class WineConsole(unittest.TestCase):
             self.assertIsNone(proc.poll(), "ended without waiting for the second key")
             terminal.type(b"x")
             self.assertEqual(proc.wait(timeout=harness.PATIENCE), 0)
+
+    def test_no_colour_change_with_no_color_set(self):
+        # In the console's own colours Wine moves the cursor over spaces instead of writing them,
+        # so the texts are looked for without their spaces.
+        def unspaced(text):
+            return text.replace(" ", "").encode()
+
+        with harness.PseudoTerminal(view=lambda raw: plain(raw).replace(b" ", b"")) as terminal:
+            proc = self.start(terminal, no_colour="1")
+            terminal.expect(unspaced(CMD_PAUSE), instead=unspaced(harness.DPI))
+            terminal.type(b"x")
+            harness.answer_prompts(terminal, [(prompt.replace(" ", ""), answer)
+                                              for prompt, answer in harness.DIALOGUE], b"\r")
+            terminal.expect(unspaced(harness.RESULT))
+            terminal.expect(unspaced(CMD_PAUSE))
+            terminal.type(b"x")
+            self.assertEqual(proc.wait(timeout=harness.PATIENCE), 0)
+            self.assertFalse(b"\x1b[36m" in terminal.screen.data, "the colour was changed")
 
 
 def spoil(prefix):
