@@ -1,6 +1,7 @@
 // Tavrel: converts a mouse sensitivity from one DPI to another, keeping DPI times sensitivity.
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -86,8 +87,7 @@ Input input;
 // Reads a whole argument as one number with the prompts' own reader; says on standard error
 // why when it is not one.
 bool argument_number(const char* text, double& value) {
-    std::size_t size = std::strlen(text);
-    Argument arg = {text, size};
+    Argument arg = {text, std::strlen(text)};
     input.read = read_argument;
     input.source = &arg;
     input.pos = input.len = 0;
@@ -95,12 +95,10 @@ bool argument_number(const char* text, double& value) {
     bool read = read_number(input, value);
     bool whole = input.pos == input.len && arg.left == 0;
     if (read && whole) return true;
-    // A number that takes the whole argument, up to a last digit, was refused for its size.
-    bool ends_in_digit = size > 0 && text[size - 1] >= '0' && text[size - 1] <= '9';
     const char* why = "is not a number";
     if (!whole && input.buf[input.pos] == ',') {
         why = "is not a number; the decimal separator is '.'";
-    } else if (whole && ends_in_digit) {
+    } else if (whole && std::isinf(value)) {
         why = "is too large";
     }
     std::fprintf(stderr, "tavrel: '%s' %s\n", text, why);

@@ -215,11 +215,12 @@ bool read_number(Input& in, double& value) {
     // The exponent, where an 'e' follows: it has at least one digit.
     long long exponent = 0;
     if ((c == 'e' || c == 'E') && !read_exponent(in, exponent)) return false;
-    // The conversion, which only a number of zeros does without.
+    // The conversion, which only a number of zeros does without; too large, it gives infinity.
     double v = 0;
-    if (d.count > 0 && !convert(d, exponent, v)) return false;
+    bool finite = d.count == 0 || convert(d, exponent, v);
+    if (!finite) v = HUGE_VAL;
     value = negative ? -v : v;
-    return true;
+    return finite;
 }
 
 // Looks for the line feed with memchr, a buffer at a time, however long the line is.

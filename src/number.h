@@ -16,7 +16,8 @@ struct Input {
     char buf[1 << 16];
 };
 
-// Skips whitespace and reads one number, leaving the first byte that does not fit unread.
+// Skips whitespace and reads one number, leaving the first byte that does not fit unread; false
+// when there is none, or when it is too large for a double, which leaves value infinite.
 bool read_number(Input& in, double& value);
 
 // Drops input up to and including the next line feed, or up to the end of input.

@@ -67,11 +67,12 @@ const std::string huge_below_halfway = huge_halfway.substr(0, 308) + "1";
 const std::string one_halfway = "1." + std::string(53 - power(5, 53).size(), '0') + power(5, 53);
 
 const double smallest_subnormal = std::numeric_limits<double>::denorm_min();
+const double inf = std::numeric_limits<double>::infinity();
 
 struct Case {
     std::string text;
     bool ok;
-    double value;
+    double value;      // of a failed read: the infinity of a number too large, else 0
     std::string rest;  // what the read leaves in the input
 };
 
@@ -119,14 +120,14 @@ const std::vector<Case> cases = {
     {one_halfway + std::string(1000, '0') + "1" + std::string(100000, '0'), true, 1 + DBL_EPSILON,
      ""},
     {huge_below_halfway, true, DBL_MAX, ""},
-    {huge_halfway, false, 0, ""},
-    {huge_halfway + "." + std::string(10000, '0') + "1", false, 0, ""},
-    {"1" + std::string(400, '0') + ".", false, 0, ""},
-    {"1" + std::string(1300, '0'), false, 0, ""},
-    {"1e999\n", false, 0, "\n"},
-    {"-1e999", false, 0, ""},
-    {"1e99999999999999999999999999999999999999", false, 0, ""},
-    {"1e18446744073709551617", false, 0, ""},
+    {huge_halfway, false, inf, ""},
+    {huge_halfway + "." + std::string(10000, '0') + "1", false, inf, ""},
+    {"1" + std::string(400, '0') + ".", false, inf, ""},
+    {"1" + std::string(1300, '0'), false, inf, ""},
+    {"1e999\n", false, inf, "\n"},
+    {"-1e999", false, -inf, ""},
+    {"1e99999999999999999999999999999999999999", false, inf, ""},
+    {"1e18446744073709551617", false, inf, ""},
     {"1e", false, 0, ""},
     {"1e\n", false, 0, "\n"},
     {"1ex", false, 0, "x"},
@@ -166,6 +167,9 @@ TEST(ReadNumber, FollowsTheCollectionRules) {
             if (ok && c.ok) {
                 EXPECT_EQ(value, c.value);
                 EXPECT_EQ(std::signbit(value), std::signbit(c.value));
+            }
+            if (!ok && !c.ok) {
+                EXPECT_EQ(std::isinf(value) ? value : 0, c.value) << "too large, or not a number";
             }
             EXPECT_EQ(unread(in, m), c.rest);
         }
