@@ -105,6 +105,11 @@ bool argument_number(const char* text, double& value) {
     return false;
 }
 
+// The sensitivity that keeps DPI times sensitivity: the product first, then the quotient.
+double converted(double current_dpi, double current_sensitivity, double new_dpi) {
+    return current_sensitivity * current_dpi / new_dpi;
+}
+
 // The three values from the command line, the new sensitivity alone on one line; 2 when an
 // argument is not a number.
 int convert_arguments(char** args) {
@@ -115,7 +120,7 @@ int convert_arguments(char** args) {
         !argument_number(args[2], new_dpi)) {
         return 2;
     }
-    std::printf("%g\n", current_sensitivity * current_dpi / new_dpi);
+    std::printf("%g\n", converted(current_dpi, current_sensitivity, new_dpi));
     return 0;
 }
 
@@ -139,8 +144,7 @@ int converse() {
         return 1;
     }
 
-    double new_sensitivity = current_sensitivity * current_dpi / new_dpi;
-    std::printf("New Sensitivity is %g", new_sensitivity);
+    std::printf("New Sensitivity is %g", converted(current_dpi, current_sensitivity, new_dpi));
     write_line("");
     console_pause();
     return 0;
