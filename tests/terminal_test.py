@@ -32,6 +32,11 @@ OUTPUT_READ_ONLY = ("sh", "-c", 'exec "$@" 1</dev/tty', "sh")
 INPUT_WRITE_ONLY = ("sh", "-c", 'exec "$@" 0>/dev/tty', "sh")
 
 
+def on_screen(text):
+    """Text as the terminal shows it: its line feeds become CR LF, as bytes."""
+    return text.replace("\n", "\r\n").encode()
+
+
 def environment(colour_env=None):
     """This process's environment with the variables that decide the colour replaced: a terminal
     that has colour (TERM=xterm) unless colour_env gives them."""
@@ -190,7 +195,7 @@ class TerminalRuns(unittest.TestCase):
             "a terminal as it comes": {},
             "a terminal left at stty min 0": {"control_chars": {termios.VMIN: 0}},
             "no controlling terminal (setsid -w)": {"wrap": ("setsid", "-w")}}
-        banner_end = HEADER.rsplit(" \n", 1)[0].replace("\n", "\r\n").encode()
+        banner_end = on_screen(HEADER.rsplit(" \n", 1)[0])
         # The message's line is ended once its key is read, then each line of the dialogue.
         dialogue = (b"\r\n \r\nCurrent DPI:800\r\nCurrent Sensitivity:1.5\r\nNew DPI:400\r\n"
                     b"New Sensitivity is 3\r\n")
@@ -218,7 +223,8 @@ class TerminalRuns(unittest.TestCase):
                                 "the last line was not ended")
                 self.assertEqual(s.screen.data.count(b"\x1b"), 1,
                                  "the colour was set again or reset")
-                self.assertNotIn(b"x", s.screen.data.split(PAUSE_BYTES)[1][:4], "the key was echoed")
+                self.assertNotIn(b"x", s.screen.data.split(PAUSE_BYTES)[1][:4],
+                                 "the key was echoed")
                 self.assert_modes_restored(s)
 
     def test_colour_only_where_it_is_wanted(self):
@@ -232,7 +238,7 @@ class TerminalRuns(unittest.TestCase):
                 s = self.session(colour_env=colour_env)
                 s.expect_pause()
                 self.assertEqual(s.screen.data.startswith(COLOUR), coloured)
-                self.assertEqual(s.screen.data.lstrip(COLOUR)[:1], b"#")
+                self.assertEqual(s.screen.data.removeprefix(COLOUR)[:1], b"#")
                 s.type(b" ")
                 self.answer_dialogue(s)
                 self.end_at_the_second_pause(s)
@@ -418,7 +424,7 @@ class TerminalRuns(unittest.TestCase):
             s.type(keys)
         # At the end it says that the output could not be written, and fails.
         self.assertEqual(s.wait(), 1)
-        failed = (harness.WRITE_FAILED % "Bad file descriptor").replace("\n", "\r\n").encode()
+        failed = on_screen(harness.WRITE_FAILED % "Bad file descriptor")
         s.expect(failed)
         self.assertEqual(s.screen.data, b"800\r\n1.5\r\n400\r\n" + failed,
                          "more than the echo and the failure was shown")
@@ -429,9 +435,9 @@ class TerminalRuns(unittest.TestCase):
         # be read: the pause ends at once instead of spinning, and so does the first prompt.
         s = self.session(wrap=INPUT_WRITE_ONLY)
         self.assertEqual(s.wait(), 1)
-        s.expect(harness.ENDED.replace("\n", "\r\n").encode())
-        self.assertTrue(s.screen.data.endswith(PAUSE_BYTES + b"\r\n \r\nCurrent DPI:\r\n"
-                                               + harness.ENDED.replace("\n", "\r\n").encode()),
+        ended = on_screen(harness.ENDED)
+        s.expect(ended)
+        self.assertTrue(s.screen.data.endswith(PAUSE_BYTES + b"\r\n \r\nCurrent DPI:\r\n" + ended),
                         s.screen.data[-120:])
         self.assert_modes_restored(s)
 
