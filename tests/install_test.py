@@ -5,20 +5,20 @@
 
 Installs the build folder BUILD with the prefix /usr into a temporary DESTDIR. The desktop
 entry goes through desktop-file-validate and the manual page through mandoc -Tlint; where one
-of them is not installed its check is skipped and the test exits 77 (skipped) at the end,
-unless the environment variable CI is "true": then it fails. A cross build gives its emulator
-(as CMAKE_CROSSCOMPILING_EMULATOR, command and options) to run the installed program with.
+of them is not installed its check is skipped, or fails where CI is "true" (see needs.py). A
+cross build gives its emulator (as CMAKE_CROSSCOMPILING_EMULATOR, command and options) to run
+the installed program with.
 """
 
 import os
-import shutil
 import struct
 import subprocess
 import sys
 import tempfile
 import unittest
 
-SKIPPED = 77
+import needs
+
 CMAKE, BUILD, VERSION = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
 EMULATOR = sys.argv[4:]
 
@@ -32,16 +32,6 @@ FILES = [
     "share/doc/tavrel/THIRD-PARTY-NOTICES",
     "share/man/man1/tavrel.1",
 ] + ICONS
-
-
-def tool(test, name):
-    """The tool's full path; a test without it is skipped, or fails on CI."""
-    path = shutil.which(name)
-    if path is None:
-        if os.environ.get("CI") == "true":
-            test.fail("not installed: %s (CI is true, so nothing is skipped)" % name)
-        test.skipTest("not installed: " + name)
-    return path
 
 
 def read(path):
@@ -96,7 +86,7 @@ class Install(unittest.TestCase):
         self.assertEqual(entry["Icon"], "tavrel")
 
     def test_the_desktop_entry_passes_desktop_file_validate(self):
-        validate = tool(self, "desktop-file-validate")
+        validate, = needs.tools("desktop-file-validate", test=self)
         done = subprocess.run([validate, self.path("share/applications/tavrel.desktop")],
                               capture_output=True, text=True, timeout=60)
         self.assertEqual((done.stdout + done.stderr, done.returncode), ("", 0))
@@ -108,7 +98,7 @@ class Install(unittest.TestCase):
         self.assertIn('"Tavrel %s"' % VERSION, header)
 
     def test_the_manual_page_passes_mandoc_lint(self):
-        mandoc = tool(self, "mandoc")
+        mandoc, = needs.tools("mandoc", test=self)
         done = subprocess.run([mandoc, "-Tlint", self.path("share/man/man1/tavrel.1")],
                               capture_output=True, text=True, timeout=60)
         self.assertEqual((done.stdout + done.stderr, done.returncode), ("", 0))
@@ -117,11 +107,7 @@ class Install(unittest.TestCase):
 def main():
     if CMAKE is None:
         sys.exit(__doc__)
-    suite = unittest.defaultTestLoader.loadTestsFromTestCase(Install)
-    result = unittest.TextTestRunner(verbosity=2).run(suite)
-    if not result.wasSuccessful():
-        sys.exit(1)
-    sys.exit(SKIPPED if result.skipped else 0)
+    needs.run(Install)
 
 
 if __name__ == "__main__":

@@ -19,8 +19,8 @@ dialogue  the shared whole-run cases through pipes, as on POSIX
 console   one interactive run on a pseudo-terminal: colour, both pauses, the result
 stale-prefix  start, given a prefix spoilt on purpose in a temporary folder, makes it anew
 
-Wine's runtime folder is PREFIX-runtime. Where the cross toolchain or Wine is missing, a step
-says so and exits 77 (skipped), unless the environment variable CI is "true": then it fails.
+Wine's runtime folder is PREFIX-runtime. Where the cross toolchain, Wine or icoutils is missing,
+the step or the test that needs it is skipped, and fails where CI is "true" (see needs.py).
 """
 
 import argparse
@@ -35,10 +35,10 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 
 import harness
+import needs
 from harness import BANNER, CREDIT
 from pe_image import read_image, version_blocks
 
-SKIPPED = 77
 # What the command interpreter's pause writes first.
 CMD_PAUSE = "Press any key"
 # Control sequences of the terminal, which Wine's console writes between and around the text.
@@ -50,24 +50,6 @@ QUIET = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": su
 ARGS = None
 
 # --- Tools, Wine and the build ---
-
-
-def give_up(reason):
-    """Skips a step for a missing tool, or fails it on CI, where every tool must be there."""
-    if os.environ.get("CI") == "true":
-        print("failed: %s (CI is true, so nothing is skipped)" % reason)
-        sys.exit(1)
-    print("skipped: %s" % reason)
-    sys.exit(SKIPPED)
-
-
-def need(*tools):
-    """The full paths of the tools, giving up when one is not installed."""
-    paths = [shutil.which(tool) for tool in tools]
-    missing = [tool for tool, path in zip(tools, paths) if path is None]
-    if missing:
-        give_up("not installed: " + ", ".join(missing))
-    return paths
 
 
 def wine_environment(prefix):
@@ -86,7 +68,7 @@ def wine_environment(prefix):
 def build(args):
     """Configures and builds the cross build."""
     cmake = os.environ.get("CMAKE_COMMAND", "cmake")
-    need("x86_64-w64-mingw32-g++", "x86_64-w64-mingw32-windres")
+    needs.tools("x86_64-w64-mingw32-g++", "x86_64-w64-mingw32-windres")
     toolchain = os.path.join(args.source, "cmake", "mingw-w64-x86_64.cmake")
     subprocess.run([cmake, "-S", args.source, "-B", args.folder,
                     "-DCMAKE_TOOLCHAIN_FILE=" + toolchain] + args.cmake_options, check=True)
@@ -109,7 +91,7 @@ def start(prefix):
     """A persistent wineserver makes each run take a fraction of a second instead of several.
     A prefix made by another Wine may fail every run ("could not load kernel32.dll"): it is
     then deleted and made anew."""
-    need("wine", "wineserver")
+    needs.tools("wine", "wineserver")
     wine_environment(prefix)
     if wine_starts():
         return
@@ -123,14 +105,15 @@ def start(prefix):
 
 def stop(prefix):
     """Stops the wineserver of the prefix."""
-    need("wineserver")
+    needs.tools("wineserver")
     wine_environment(prefix)
     subprocess.run(["wineserver", "-k"], timeout=harness.PATIENCE)
 
 
-def raw_resource(kind):
-    """The bytes of the one resource of a type (16 version, 24 manifest), through icoutils."""
-    wrestool, = need("wrestool")
+def raw_resource(test, kind):
+    """The bytes of the one resource of a type (16 version, 24 manifest), through icoutils; the
+    test is skipped without them."""
+    wrestool, = needs.tools("wrestool", test=test)
     listing = subprocess.run([wrestool, "-l", "--type=%d" % kind, ARGS.exe], capture_output=True,
                              text=True, check=True).stdout
     names = re.findall(r"--name=(\S+)", listing)
@@ -168,7 +151,7 @@ class WindowsImage(unittest.TestCase):
                             or dll.startswith("api-ms-win-crt-"), "needs %s" % dll)
 
     def test_icon_group_a_holds_six_sizes_at_32_bits(self):
-        wrestool, icotool = need("wrestool", "icotool")
+        wrestool, icotool = needs.tools("wrestool", "icotool", test=self)
         listing = subprocess.run([wrestool, "-l", ARGS.exe], capture_output=True, text=True,
                                  check=True).stdout
         groups = re.findall(r"--type=14 --name=(\S+)", listing)
@@ -186,7 +169,7 @@ class WindowsImage(unittest.TestCase):
 
     def test_version_resource_says_what_it_is(self):
         version = ARGS.version
-        [(key, fixed, children)] = version_blocks(raw_resource(16))
+        [(key, fixed, children)] = version_blocks(raw_resource(self, 16))
         self.assertEqual(key, "VS_VERSION_INFO")
         signature, _, file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<6I", fixed)
         self.assertEqual(signature, 0xFEEF04BD)
@@ -211,7 +194,7 @@ class WindowsImage(unittest.TestCase):
         self.assertEqual(struct.unpack("<HH", translation), (0x409, 1200))
 
     def test_manifest_runs_as_invoker_on_windows_7_to_11(self):
-        root = ElementTree.fromstring(raw_resource(24))
+        root = ElementTree.fromstring(raw_resource(self, 24))
         levels = [e.attrib for e in root.iter() if e.tag.endswith("}requestedExecutionLevel")]
         self.assertEqual(levels, [{"level": "asInvoker", "uiAccess": "false"}])
         ids = [e.get("Id") for e in root.iter() if e.tag.endswith("}supportedOS")]
@@ -359,13 +342,6 @@ def parse(argv):
     return parser.parse_args(argv)
 
 
-def run_tests(case):
-    """Runs one test class; exits 0 when all passed."""
-    suite = unittest.defaultTestLoader.loadTestsFromTestCase(case)
-    outcome = unittest.TextTestRunner(verbosity=2).run(suite)
-    sys.exit(0 if outcome.wasSuccessful() else 1)
-
-
 def main():
     """Runs the named step."""
     global ARGS
@@ -377,16 +353,16 @@ def main():
     elif ARGS.step == "stop":
         stop(ARGS.wine)
     elif ARGS.step == "stale-prefix":
-        need("wine", "wineserver")
-        run_tests(StalePrefix)
+        needs.tools("wine", "wineserver")
+        needs.run(StalePrefix)
     else:
         if not os.path.exists(ARGS.exe):
-            give_up("no cross build at " + ARGS.exe)
+            needs.skip_script("no cross build at " + ARGS.exe)
         if ARGS.step == "image":
-            run_tests(WindowsImage)
-        need("wine")
+            needs.run(WindowsImage)
+        needs.tools("wine")
         wine_environment(ARGS.wine)
-        run_tests(WineDialogue if ARGS.step == "dialogue" else WineConsole)
+        needs.run(WineDialogue if ARGS.step == "dialogue" else WineConsole)
 
 
 if __name__ == "__main__":
