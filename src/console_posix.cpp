@@ -22,7 +22,14 @@ termios pause_modes;
 // How long the rest of an escape sequence or of a UTF-8 character may take to arrive.
 constexpr int key_rest_ms = 50;
 
-const int fatal_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// The signals the pause handles, and the actions it found for them, put back when it ends.
+const int pause_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT};
+constexpr std::size_t pause_signal_count = sizeof pause_signals / sizeof pause_signals[0];
+struct sigaction found_actions[pause_signal_count];
+
+// Where the pause's message goes while it waits, so that it can be written again after a stop.
+int message_out = -1;
+const char message[] = "Press any key to continue . . . ";
 
 // Writes all of text to fd, as far as it will go.
 void write_all(int fd, const char* text, std::size_t size) {
@@ -33,6 +40,18 @@ void write_all(int fd, const char* text, std::size_t size) {
         text += n;
         size -= static_cast<std::size_t>(n);
     }
+}
+
+// Continued after any stop: the pause takes its modes again, and its message, written again at
+// the start of its line, shows under what the shell wrote meanwhile.
+void on_continue_signal(int) {
+    int saved_errno = errno;
+    tcsetattr(STDIN_FILENO, TCSANOW, &pause_modes);
+    if (message_out >= 0) {
+        write_all(message_out, "\r", 1);
+        write_all(message_out, message, sizeof message - 1);
+    }
+    errno = saved_errno;
 }
 
 // Ends the process by the signal that interrupted the pause, with the modes put back first.
@@ -58,27 +77,49 @@ void on_stop_signal(int) {
     errno = saved_errno;
 }
 
-// Continued after any stop: the pause takes its modes again.
-void on_continue_signal(int) {
-    int saved_errno = errno;
-    tcsetattr(STDIN_FILENO, TCSANOW, &pause_modes);
-    errno = saved_errno;
-}
-
-// Sets the handler for every signal the pause must survive or end cleanly on.
-void set_pause_handlers(bool on) {
+// The pause's own action for a signal: it survives a stop and a continue, and ends cleanly on
+// the others.
+struct sigaction pause_action(int sig) {
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int sig : fatal_signals) {
-        action.sa_handler = on ? on_fatal_signal : SIG_DFL;
-        sigaction(sig, &action, nullptr);
+    action.sa_handler = on_fatal_signal;
+    if (sig == SIGTSTP) action.sa_handler = on_stop_signal;
+    if (sig == SIGCONT) action.sa_handler = on_continue_signal;
+    return action;
+}
+
+// Gives each signal of the pause the pause's own action, except one that was ignored when the
+// pause began: that stays ignored. The actions found are kept for end_pause_handlers.
+void start_pause_handlers() {
+    for (std::size_t i = 0; i < pause_signal_count; ++i) {
+        sigaction(pause_signals[i], nullptr, &found_actions[i]);
+        if (found_actions[i].sa_handler == SIG_IGN) continue;
+        struct sigaction action = pause_action(pause_signals[i]);
+        sigaction(pause_signals[i], &action, nullptr);
     }
-    action.sa_handler = on ? on_stop_signal : SIG_DFL;
-    sigaction(SIGTSTP, &action, nullptr);
-    action.sa_handler = on ? on_continue_signal : SIG_DFL;
-    sigaction(SIGCONT, &action, nullptr);
+}
+
+// Puts the saved modes and then the actions found back with the pause's signals blocked, so that
+// no handler can run in between and take the pause's modes again; a signal that came meanwhile
+// is delivered afterwards, under the action found.
+void end_pause_handlers() {
+    sigset_t blocked;
+    sigset_t before;
+    sigemptyset(&blocked);
+    for (int sig : pause_signals) sigaddset(&blocked, sig);
+    sigprocmask(SIG_BLOCK, &blocked, &before);
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes);
+    message_out = -1;
+#ifdef TAVREL_TEST_PAUSE_END_MS
+    // The test build's hook: a wait here lets a test send a signal into this very moment.
+    poll(nullptr, 0, TAVREL_TEST_PAUSE_END_MS);
+#endif
+    for (std::size_t i = 0; i < pause_signal_count; ++i) {
+        sigaction(pause_signals[i], &found_actions[i], nullptr);
+    }
+    sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 // One byte from the terminal; with wait_ms >= 0, gives up (returns -1) when none comes in time.
@@ -133,11 +174,11 @@ int message_fd() {
     return open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
 }
 
-// Whether colour is unwanted: NO_COLOR set and not empty, or TERM dumb or not set at all.
+// Whether colour is unwanted: NO_COLOR set and not empty, or TERM dumb, empty or not set.
 bool colour_unwanted() {
     const char* no_colour = std::getenv("NO_COLOR");
     const char* term = std::getenv("TERM");
-    return (no_colour && *no_colour) || !term || std::strcmp(term, "dumb") == 0;
+    return (no_colour && *no_colour) || !term || !*term || std::strcmp(term, "dumb") == 0;
 }
 
 }  // namespace
@@ -152,19 +193,18 @@ void console_pause() {
     if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved_modes) != 0) return;
     std::fflush(stdout);
     int fd = message_fd();
-    static const char message[] = "Press any key to continue . . . ";
     if (fd >= 0) write_all(fd, message, sizeof message - 1);
 
     pause_modes = saved_modes;
     pause_modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
     pause_modes.c_cc[VMIN] = 1;
     pause_modes.c_cc[VTIME] = 0;
-    set_pause_handlers(true);
+    message_out = fd;
+    start_pause_handlers();
     tcsetattr(STDIN_FILENO, TCSANOW, &pause_modes);
     int key = read_byte(-1);
     if (key >= 0) read_rest_of_key(key);
-    tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes);
-    set_pause_handlers(false);
+    end_pause_handlers();
 
     if (fd >= 0) {
         write_all(fd, "\n", 1);

@@ -20,6 +20,7 @@ import time
 import unittest
 
 import harness
+import needs
 from harness import HEADER, PAUSE, until
 
 COMMAND, UNITTEST_ARGV = harness.arguments(sys.argv)
@@ -30,6 +31,12 @@ KEY_REST = 0.05  # how long the pause waits for the rest of a key
 # The program's wraps: standard output, or standard input, the terminal opened the wrong way.
 OUTPUT_READ_ONLY = ("sh", "-c", 'exec "$@" 1</dev/tty', "sh")
 INPUT_WRITE_ONLY = ("sh", "-c", 'exec "$@" 0>/dev/tty', "sh")
+
+
+def ignoring(name):
+    """The wrap that starts the program with the signal ignored, as nohup or a script's
+    background job does."""
+    return ("sh", "-c", 'trap "" %s; exec "$@"' % name, "sh")
 
 
 def on_screen(text):
@@ -50,13 +57,14 @@ class Session(harness.PseudoTerminal):
     (tests/job_shell.py), which reports the job's stops and its end. stdout goes elsewhere when
     given; colour_env holds TERM and NO_COLOR as the command is to see them (see environment).
     Without job_control the command runs in a session of its own instead, with no shell
-    and so no terminal of its own unless it takes one (setsid -c)."""
+    and so no terminal of its own unless it takes one (setsid -c). program is the program's
+    command, COMMAND unless given."""
 
     def __init__(self, wrap=(), stdout=None, control_chars=None, job_control=True,
-                 colour_env=None):
+                 colour_env=None, program=None):
         super().__init__(control_chars)
         self.modes_before = self.modes()
-        command = [*wrap, *COMMAND]
+        command = [*wrap, *(program if program else COMMAND)]
         self.report = self.orders = None
         pass_fds = ()
         if job_control:
@@ -97,15 +105,39 @@ class Session(harness.PseudoTerminal):
             raise AssertionError("the pause did not take its modes")
 
     def type_pieces(self, pieces, gap=0.01):
-        """Types pieces gap seconds apart; the longest time there really was between two."""
+        """Types pieces gap seconds apart, a piece that is a signal sent instead; the longest
+        time there really was between two."""
         longest, last = 0, None
         for piece in pieces:
             if last is not None:
                 time.sleep(gap)
                 longest = max(longest, time.monotonic() - last)
-            self.type(piece)
+            if isinstance(piece, signal.Signals):
+                os.kill(self.pid, piece)
+            else:
+                self.type(piece)
             last = time.monotonic()
         return longest
+
+    def hang_up(self):
+        """Closes the terminal's far end, as when its window is closed."""
+        os.close(self.master)
+        self.master = None
+
+    def terminal_descriptors(self):
+        """How many descriptors past standard error the program holds on its terminal, by the
+        terminal's own name or as /dev/tty."""
+        terminals = {os.stat(self.slave).st_rdev, os.stat("/dev/tty").st_rdev}
+        folder = "/proc/%d/fd" % self.pid
+        held = 0
+        for fd in os.listdir(folder):
+            try:
+                info = os.stat(os.path.join(folder, fd))
+            except FileNotFoundError:
+                continue
+            if int(fd) > 2 and info.st_rdev in terminals:
+                held += 1
+        return held
 
     def stopped(self):
         """Waits for the job to stop; the modes it left on the terminal."""
@@ -149,7 +181,10 @@ class Session(harness.PseudoTerminal):
         for fd in (self.report, self.orders):
             if fd is not None:
                 os.close(fd)
-        super().close()
+        if self.master is None:
+            os.close(self.slave)
+        else:
+            super().close()
 
 
 class TerminalRuns(unittest.TestCase):
@@ -232,6 +267,7 @@ class TerminalRuns(unittest.TestCase):
                      ("NO_COLOR empty", {"TERM": "xterm", "NO_COLOR": ""}, True),
                      ("NO_COLOR=1", {"TERM": "xterm", "NO_COLOR": "1"}, False),
                      ("TERM=dumb", {"TERM": "dumb"}, False),
+                     ("TERM empty", {"TERM": ""}, False),
                      ("TERM unset", {}, False)]
         for name, colour_env, coloured in terminals:
             with self.subTest(name):
@@ -267,6 +303,7 @@ class TerminalRuns(unittest.TestCase):
             "Alt with up arrow, ESC ESC [ A": [b"\x1b\x1b[A"],
             "Alt with up arrow, its rest late": [b"\x1b\x1b", b"[A"],
             "Alt with F1, ESC ESC O P": [b"\x1b\x1bOP"],
+            "up arrow, a SIGCONT in the wait for its rest": [b"\x1b", signal.SIGCONT, b"[A"],
         }
         for name, pieces in keys.items():
             with self.subTest(name):
@@ -277,20 +314,29 @@ class TerminalRuns(unittest.TestCase):
                 self.end_at_the_second_pause(s)
 
     def test_text_typed_with_the_key_is_left_for_the_prompt(self):
-        # The key and an 8 in one write: the pause takes the key whole, the prompt gets 8 + 00.
+        # The key and the digit after it in one write: the pause takes the key whole, the prompt
+        # gets the digit + 00. A sequence that breaks off is one key, the byte that broke it
+        # included; an escape sequence ends at its final byte, whatever its intermediate bytes.
         keys = {
-            "e acute": "é".encode(),
-            "the last two-byte lead, DF 80": b"\xdf\x80",
-            "euro sign, E2 82 AC": "€".encode(),
-            "the last three-byte lead, EF BC A0": b"\xef\xbc\xa0",
-            "the first four-byte lead, F0 9F 98 80": b"\xf0\x9f\x98\x80",
+            "e acute": ("é".encode(), b"8"),
+            "the last two-byte lead, DF 80": (b"\xdf\x80", b"8"),
+            "euro sign, E2 82 AC": ("€".encode(), b"8"),
+            "the last three-byte lead, EF BC A0": (b"\xef\xbc\xa0", b"8"),
+            "the first four-byte lead, F0 9F 98 80": (b"\xf0\x9f\x98\x80", b"8"),
+            "a lone continuation byte, BF": (b"\xbf", b"8"),
+            "a lead broken by a lead, E2 C0": (b"\xe2\xc0", b"8"),
+            "a lead broken by a digit, E2 38": (b"\xe2\x38", b"9"),
+            "a lead broken by DEL, E2 7F": (b"\xe2\x7f", b"8"),
+            "a final byte of @, ESC [ 1 1 @": (b"\x1b[11@", b"8"),
+            "an intermediate space, ESC [ SP A": (b"\x1b[ A", b"8"),
         }
-        for name, key in keys.items():
+        for name, (key, digit) in keys.items():
             with self.subTest(name):
                 s = self.session()
                 s.expect_pause()
-                s.type(key + b"8")
-                self.answer_dialogue(s, dpi="00")
+                s.type(key + digit)
+                harness.answer_prompts(s, [(harness.DPI, "00")] + harness.DIALOGUE[1:])
+                s.expect(b"New Sensitivity is %g\r\n" % (int(digit + b"00") * 1.5 / 400))
                 self.assertEqual(s.screen.data.count(b"Current DPI:"), 1)
                 self.end_at_the_second_pause(s)
 
@@ -305,6 +351,67 @@ class TerminalRuns(unittest.TestCase):
                 deliver(s)
                 self.assertEqual(s.wait(), -sig)
                 self.assert_modes_restored(s)
+
+    def test_a_signal_ignored_at_the_start_stays_ignored(self):
+        # Delivered at the pause, at the prompt after it and at the second pause, it changes
+        # nothing: the run goes on in the modes of each, and ends well.
+        ways = [("SIGINT, by Ctrl-C", "INT", lambda s: s.type(b"\x03")),
+                ("SIGHUP", "HUP", lambda s: os.kill(s.pid, signal.SIGHUP))]
+        for name, ignored, deliver in ways:
+            with self.subTest(name):
+                s = self.session(wrap=ignoring(ignored))
+                s.expect_pause()
+                deliver(s)
+                s.read_for(0.2)
+                self.assertTrue(s.in_pause_modes(), "the pause lost its modes")
+                s.type(b"k")
+                s.expect(b"Current DPI:")
+                deliver(s)
+                s.read_for(0.2)
+                self.assert_modes_restored(s, "the prompt's modes")
+                s.type(b"800\n")
+                harness.answer_prompts(s, harness.DIALOGUE[1:])
+                s.expect(b"New Sensitivity is 3\r\n")
+                s.expect_pause()
+                deliver(s)
+                s.read_for(0.2)
+                self.assertTrue(s.in_pause_modes(), "the second pause lost its modes")
+                s.type(b"k")
+                self.assertEqual(s.wait(), 0)
+                self.assert_modes_restored(s)
+
+    def test_a_continue_as_the_pause_ends_leaves_the_prompt_its_modes(self):
+        # The test build's program waits 300 ms just after the pause has put the modes back: a
+        # SIGCONT then must not bring the pause's modes back for the prompts.
+        slow = os.environ.get("TAVREL_SLOW_PAUSE_END")
+        if not slow:
+            needs.skip(self, "TAVREL_SLOW_PAUSE_END does not name the test build's program")
+        s = self.session(program=harness.command_from([slow]))
+        s.expect_pause()
+        s.type(b"k")
+        self.assertTrue(until(lambda: s.modes() == s.modes_before), "the pause did not end")
+        os.kill(s.pid, signal.SIGCONT)
+        s.expect(b"Current DPI:")
+        s.read_for(0.1)
+        self.assert_modes_restored(s, "the prompt's modes")
+        s.type(b"800\n")
+        harness.answer_prompts(s, harness.DIALOGUE[1:])
+        s.expect(b"New Sensitivity is 3\r\n")
+        self.end_at_the_second_pause(s)
+        self.assert_modes_restored(s)
+
+    def test_a_hang_up_at_the_pause_ends_the_run(self):
+        # Without a terminal of its own (so no SIGHUP), the program finds the terminal gone: it
+        # ends rather than waiting, or spinning, for ever; also after a signal broke its wait.
+        ways = {"while it waits for a key": [],
+                "after Esc and a SIGCONT": [b"\x1b", signal.SIGCONT]}
+        for name, pieces in ways.items():
+            with self.subTest(name):
+                s = self.session(job_control=False)
+                s.expect_pause()
+                s.type_pieces(pieces)
+                s.hang_up()
+                self.assertEqual(s.wait(), 1)
 
     def test_a_stop_at_the_pause_hands_the_terminal_back_and_fg_resumes_the_pause(self):
         # Ctrl-Z is the program's to handle: it puts the terminal's modes back, then stops.
@@ -328,6 +435,7 @@ class TerminalRuns(unittest.TestCase):
                     s.fg()
                     self.assertTrue(until(lambda: s.state() == "S" and s.modes() == pause_modes),
                                     "fg did not resume the pause")
+                    s.expect(b"\r" + PAUSE_BYTES)
                 s.type(b"k")
                 self.answer_dialogue(s)
                 s.expect_pause()
@@ -405,6 +513,7 @@ class TerminalRuns(unittest.TestCase):
             for line in (b"800\n", b"1.5\n", b"400\n"):
                 s.type(line)
             s.expect_pause()
+            self.assertEqual(s.terminal_descriptors(), 1, "the first pause's terminal is open")
             s.type(b" ")
             self.assertEqual(s.wait(), 0)
             out.seek(0)
