@@ -15,6 +15,25 @@ import harness
 from harness import BANNER, CREDIT, DPI, ENDED, HEADER
 
 COMMAND, UNITTEST_ARGV = harness.arguments(sys.argv)
+# Runs the command after it (sys.argv[2:]) with SIGPIPE left ignored and standard output on a
+# pipe whose reader reads sys.argv[1] bytes and goes away before the command's input, this
+# script's own, is handed on; exits with the command's status.
+GONE_READER = """
+import os, subprocess, sys
+wanted = int(sys.argv[1])
+reader, writer = os.pipe()
+if wanted == 0:
+    os.close(reader)
+run = subprocess.Popen(sys.argv[2:], stdin=subprocess.PIPE, stdout=writer, restore_signals=False)
+os.close(writer)
+if wanted:
+    read = b""
+    while len(read) < wanted and (chunk := os.read(reader, wanted - len(read))):
+        read += chunk
+    os.close(reader)
+run.communicate(sys.stdin.buffer.read())
+sys.exit(run.returncode)
+"""
 
 
 def run_on_one_pipe(stdin):
@@ -37,15 +56,25 @@ class PipedRuns(unittest.TestCase):
         harness.check_argument_cases(self, COMMAND)
 
     def test_output_that_cannot_be_written_fails_the_run(self):
-        # Nothing the program writes reaches anyone: it says so at the end, and fails.
-        forms = [("the dialogue", []), ("three numbers", ["800", "1.5", "400"])]
-        outputs = [("a full disk", ">/dev/full", "No space left on device"),
-                   ("a closed standard output", ">&-", "Bad file descriptor")]
-        for form, args in forms:
-            for where, redirection, reason in outputs:
+        # Nothing the program writes reaches anyone: it says so at the end, and fails, with the
+        # reason of the write that failed. A reader that goes away after the banner leaves the
+        # banner written: the reason is still the write's, not what a later call left in errno.
+        forms = [("the dialogue", [], len(BANNER + CREDIT)),
+                 ("three numbers", ["800", "1.5", "400"], 0)]
+        def redirected(redirection):
+            return lambda shown: ["sh", "-c", 'exec "$@" ' + redirection, "sh"]
+
+        def gone_reader(shown):
+            return [sys.executable, "-c", GONE_READER, str(shown)]
+
+        outputs = [("a full disk", redirected(">/dev/full"), "No space left on device"),
+                   ("a closed standard output", redirected(">&-"), "Bad file descriptor"),
+                   ("a reader gone after the banner, SIGPIPE ignored", gone_reader,
+                    "Broken pipe")]
+        for form, args, shown in forms:
+            for where, wrap, reason in outputs:
                 with self.subTest(form=form, output=where):
-                    wrap = ["sh", "-c", 'exec "$@" ' + redirection, "sh"]
-                    self.assertEqual(harness.run(wrap + COMMAND + args, harness.ANSWERS),
+                    self.assertEqual(harness.run(wrap(shown) + COMMAND + args, harness.ANSWERS),
                                      ("", harness.WRITE_FAILED % reason, 1))
 
     def test_banner_shape(self):

@@ -160,6 +160,8 @@ ARGUMENT_CASES = [
     ("too large for a double", ["800", "1e999", "400"], "", refused("1e999", "is too large"), 2),
     ("a whole number too long for a double", ["1" + "0" * 400, "1", "1"], "",
      refused("1" + "0" * 400, "is too large"), 2),
+    ("an argument longer than the reader's buffer is read whole",
+     ["800", "1." + "0" * 70000, "400"], "2\n", "", 0),
     ("only the first bad argument is named", ["abc", "1,5", ""], "", refused("abc"), 2),
     ("one file path, as when a file is dropped on the exe", ["C:\\Users\\me\\notes.txt"],
      HEADER + result("3"), "", 0),
@@ -177,10 +179,17 @@ def project_version():
         return re.search(r"project\(tavrel VERSION ([0-9.]+)", lists.read()).group(1)
 
 
-def check_argument_cases(test, command, spelling=fold_nan):
+# The most characters a command line can hold on Windows.
+WINDOWS_COMMAND_LINE = 32767
+
+
+def check_argument_cases(test, command, spelling=fold_nan, longest=None):
     """Checks every form of the command line with command: ARGUMENT_CASES, then --help, -h and
-    --version; spelling folds the platform's own ways of writing the same text."""
+    --version; spelling folds the platform's own ways of writing the same text. A case whose
+    arguments are more than longest characters, which the platform cannot pass, is left out."""
     for name, args, out, err, status in ARGUMENT_CASES:
+        if longest and len(" ".join(args)) > longest:
+            continue
         with test.subTest(name):
             got_out, got_err, got_status = run(command + args, ANSWERS)
             test.assertEqual(spelling(got_out), spelling(out))

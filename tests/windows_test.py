@@ -214,7 +214,8 @@ class WineDialogue(unittest.TestCase):
                             harness.windows_spelling)
 
     def test_command_line_forms_as_on_posix(self):
-        harness.check_argument_cases(self, ["wine", ARGS.exe], harness.windows_spelling)
+        harness.check_argument_cases(self, ["wine", ARGS.exe], harness.windows_spelling,
+                                     harness.WINDOWS_COMMAND_LINE)
 
     def test_no_pause_when_input_is_the_null_device(self):
         # The null device counts as a character device, but it is not a console.
