@@ -2,16 +2,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-static const char* const banner[] = {
-    "########   ######   ##    ##  #######   ########  ##",
-    "   ##     ##    ##  ##    ##  ##    ##  ##        ##",
-    "   ##     ##    ##  ##    ##  ##    ##  ##        ##",
-    "   ##     ########  ##    ##  #######   ######    ##",
-    "   ##     ##    ##   ##  ##   ##  ##    ##        ##",
-    "   ##     ##    ##    ####    ##   ##   ##        ##",
-    "   ##     ##    ##     ##     ##    ##  ########  ########",
-    "                                                          by KuVeT",
-};
+#include "../src/banner.h"
 
 /* Prompts until a line starts with a number; 0 once input ends. */
 static int prompt_number(const char* prompt, double* value) {

@@ -5,22 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "banner.h"
 #include "console.h"
 #include "number.h"
 
 namespace {
-
-// The title in block letters, and the credit set to end just past the title's last column.
-const char* const banner[] = {
-    "########   ######   ##    ##  #######   ########  ##",
-    "   ##     ##    ##  ##    ##  ##    ##  ##        ##",
-    "   ##     ##    ##  ##    ##  ##    ##  ##        ##",
-    "   ##     ########  ##    ##  #######   ######    ##",
-    "   ##     ##    ##   ##  ##   ##  ##    ##        ##",
-    "   ##     ##    ##    ####    ##   ##   ##        ##",
-    "   ##     ##    ##     ##     ##    ##  ########  ########",
-    "                                                          by KuVeT",
-};
 
 const char usage[] =
     "Usage: tavrel\n"
