@@ -6,10 +6,10 @@ project_version() {
 }
 
 # Exits with a failure, naming who ran the tests, when a test log shows a test that was skipped
-# or did not run.
+# or did not run, or that no test was found.
 fail_if_skipped() {
     local log=$1 who=$2
-    if grep -E '\*\*\*Skipped|Not Run|did not run' "$log"; then
+    if grep -E '\*\*\*Skipped|Not Run|did not run|No tests were found' "$log"; then
         echo "$who: tests were skipped" >&2
         exit 1
     fi
