@@ -3,7 +3,8 @@
 
     terminal_test.py [COMMAND...] [-- UNITTEST OPTIONS...]
 
-COMMAND is the program's command, build/tavrel unless given.
+COMMAND is the program's command, build/tavrel unless given. TAVREL_SLOW_PAUSE_END, which ctest
+sets, is the command of the test build's program that waits just as the pause ends.
 
 Whatever a test puts around the program (setsid, a redirection, the job shell) goes around the
 whole command, so an emulator in front of the program stays in front of it.
@@ -402,14 +403,16 @@ class TerminalRuns(unittest.TestCase):
 
     def test_a_hang_up_at_the_pause_ends_the_run(self):
         # Without a terminal of its own (so no SIGHUP), the program finds the terminal gone: it
-        # ends rather than waiting, or spinning, for ever; also after a signal broke its wait.
-        ways = {"while it waits for a key": [],
-                "after Esc and a SIGCONT": [b"\x1b", signal.SIGCONT]}
-        for name, pieces in ways.items():
+        # ends rather than waiting, or spinning, for ever; also after a SIGCONT broke its wait
+        # for the rest of a key (its handler has run once the message is written again).
+        ways = {"while it waits for a key": ([], b""),
+                "after Esc and a SIGCONT": ([b"\x1b", signal.SIGCONT], b"\r" + PAUSE_BYTES)}
+        for name, (pieces, shown) in ways.items():
             with self.subTest(name):
                 s = self.session(job_control=False)
                 s.expect_pause()
                 s.type_pieces(pieces)
+                s.expect(shown)
                 s.hang_up()
                 self.assertEqual(s.wait(), 1)
 
