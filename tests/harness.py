@@ -66,7 +66,12 @@ def result(text):
 
 # --- The cases every build must pass through pipes ---
 
-# (what the case shows, input, expected standard output after the header, exit status)
+# What standard error gets for a line whose number is followed at once by a comma and a digit.
+COMMA = ("tavrel: a comma in the number: the decimal separator is '.', and numbers have no "
+         "grouping\n")
+
+# (what the case shows, input, expected standard output after the header, exit status[, what
+# standard error gets before the line of the end of input])
 CASES = [
     ("the basic conversion", b"800\n1.5\n400\n", result("3"), 0),
     ("six significant digits", b"800\n1\n3\n", result("266.667"), 0),
@@ -90,7 +95,19 @@ CASES = [
     ("a whole number too long for a double asks again", b"1" + b"0" * 1300 + b"\n800\n1.5\n400\n",
      DPI + result("3"), 0),
     ("empty lines pass without a new prompt", b"\n\n \t\n800\n1.5\n400\n", result("3"), 0),
-    ("text after the number is dropped", b"800dpi\n1,5\n400 or so\n", result("2"), 0),
+    ("text after the number is dropped", b"800dpi\n1, 5\n400 or so\n", result("2"), 0),
+    ("a comma and a digit ask again: a DPI with grouping", b"1,600\n800\n1.5\n400\n",
+     DPI + result("3"), 0, COMMA),
+    ("a comma and a digit ask again: a decimal comma", b"800\n1,5\n1.5\n400\n",
+     DPI + SENS + SENS + NEW + "New Sensitivity is 3\n", 0, COMMA),
+    ("a comma and a digit ask again: below one", b"800\n0,35\n1.5\n400\n",
+     DPI + SENS + SENS + NEW + "New Sensitivity is 3\n", 0, COMMA),
+    ("a comma and a digit ask again: the new DPI", b"800\n1.5\n1,600\n400\n",
+     ASKED + NEW + "New Sensitivity is 3\n", 0, COMMA),
+    ("each comma line is answered", b"1,600\n800\n1,5\n0,35\n1.5\n400\n",
+     DPI + DPI + SENS + SENS + SENS + NEW + "New Sensitivity is 3\n", 0, COMMA * 3),
+    ("a comma then a space or a letter ends the number", b"800\n1, 5\n400,x\n", result("2"), 0),
+    ("input ends after a comma line", b"800\n1,5", DPI + SENS + "\n", 1, COMMA),
     ("one line holds one value", b"800 1.5 400\n2\n400\n", result("4"), 0),
     ("leading spaces and an exponent", b"   -3.5e1xyz\n2\n-7\n", result("10"), 0),
     ("signs, dots and a second point", b"+.5\n4.\n1.2.3\n", result("1.66667"), 0),
@@ -118,11 +135,11 @@ def windows_spelling(text):
 def check_cases(test, run_case, spelling=fold_nan):
     """Checks every case with run_case(data) -> (stdout, stderr, status), a subtest each;
     spelling folds the platform's own ways of writing the same text, on both sides."""
-    for name, data, dialogue, status in CASES:
+    for name, data, dialogue, status, *said in CASES:
         with test.subTest(name):
             out, err, code = run_case(data)
             test.assertEqual(spelling(out), spelling(HEADER + dialogue))
-            test.assertEqual(spelling(err), spelling(ENDED if status else ""))
+            test.assertEqual(spelling(err), spelling("".join(said) + (ENDED if status else "")))
             test.assertEqual(code, status)
 
 
