@@ -60,7 +60,8 @@ class PipedRuns(unittest.TestCase):
         # reason of the write that failed. A reader that goes away after the banner leaves the
         # banner written: the reason is still the write's, not what a later call left in errno.
         forms = [("the dialogue", [], len(BANNER + CREDIT)),
-                 ("three numbers", ["800", "1.5", "400"], 0)]
+                 ("three numbers", ["800", "1.5", "400"], 0), ("the help", ["--help"], 0),
+                 ("the games", ["--games"], 0)]
         def redirected(redirection):
             return lambda shown: ["sh", "-c", 'exec "$@" ' + redirection, "sh"]
 
