@@ -5,7 +5,9 @@ the page's script filled in, and a Content-Security-Policy that allows that scri
 WebAssembly, inline style (xterm.js writes its own) and nothing else.
 
     make_page.py --template T --script S --style C --xterm DIR --program tavrel.js
-                 --version V --output tavrel.html
+                 --notices THIRD-PARTY-NOTICES --version V --output tavrel.html
+
+The notices of what the page holds (xterm.js, Emscripten's runtime) go with it in a comment.
 """
 
 import argparse
@@ -27,7 +29,8 @@ def without_source_map(code):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("template", "script", "style", "xterm", "program", "version", "output"):
+    for option in ("template", "script", "style", "xterm", "program", "notices", "version",
+                   "output"):
         parser.add_argument("--" + option, required=True)
     args = parser.parse_args()
 
@@ -45,9 +48,11 @@ def main():
     policy = ("default-src 'none'; script-src 'sha256-%s' 'wasm-unsafe-eval'; "
               "style-src 'unsafe-inline'" % digest)
     style = read(os.path.join(args.xterm, "css", "xterm.css")) + read(args.style)
+    notices = read(args.notices)
+    notices = notices[notices.rindex("=" * 78, 0, notices.index("\n4. xterm.js\n")):]
     page = read(args.template)
-    for name, value in (("POLICY", policy), ("VERSION", args.version), ("STYLE", style),
-                        ("SCRIPT", script)):
+    for name, value in (("NOTICES", notices), ("POLICY", policy), ("VERSION", args.version),
+                        ("STYLE", style), ("SCRIPT", script)):
         page = page.replace("@%s@" % name, value)
     with open(args.output, "w", encoding="utf-8", newline="\n") as out:
         out.write(page)
