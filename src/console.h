@@ -12,3 +12,6 @@ void console_pause();
 
 // Reads up to size bytes of standard input as they arrive: the count, 0 at its end, < 0 on error.
 long console_read(char* buf, std::size_t size);
+
+// Whether an argument asks for the help the platform's own way, besides --help: /? on Windows.
+bool console_is_help_switch(const char* arg);

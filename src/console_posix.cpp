@@ -179,3 +179,8 @@ long console_read(char* buf, std::size_t size) {
     while (n < 0 && errno == EINTR);
     return static_cast<long>(n);
 }
+
+// POSIX programs know only their own options.
+bool console_is_help_switch(const char*) {
+    return false;
+}

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "console.h"
 
@@ -30,4 +31,9 @@ void console_pause() {
 long console_read(char* buf, std::size_t size) {
     unsigned int count = size > INT_MAX ? INT_MAX : static_cast<unsigned int>(size);
     return _read(0, buf, count);
+}
+
+// As the programs of Windows itself take it.
+bool console_is_help_switch(const char* arg) {
+    return std::strcmp(arg, "/?") == 0;
 }

@@ -1,11 +1,12 @@
 // Tavrel: converts a mouse sensitivity from one DPI to another, keeping DPI times sensitivity.
 
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "console.h"
+#include "convert.h"
+#include "forms.h"
 #include "number.h"
 
 namespace {
@@ -21,26 +22,6 @@ const char* const banner[] = {
     "   ##     ##    ##     ##     ##    ##  ########  ########",
     "                                                          by KuVeT",
 };
-
-const char usage[] =
-    "Usage: tavrel\n"
-    "       tavrel CURRENT_DPI CURRENT_SENSITIVITY NEW_DPI\n"
-    "       tavrel --help | -h\n"
-    "       tavrel --version\n"
-    "\n"
-    "Converts a mouse sensitivity from one DPI to another, so that the pointer or the\n"
-    "view moves as far as before for the same movement of the hand.\n"
-    "\n"
-    "With no arguments Tavrel asks for the three values, shows the result and waits\n"
-    "for a key. With three numbers it prints the new sensitivity alone on one line.\n"
-    "Numbers use '.' as the decimal separator: 800, 1.5, -2, .5, 2e3.\n"
-    "Only these forms are recognised; any other arguments are ignored.\n"
-    "\n"
-    "Exit status: 0 done; 1 input ended before a value was given, or the output could\n"
-    "not be written; 2 an argument is not a number.\n"
-    "Colour is off when NO_COLOR is set and not empty, and on POSIX terminals when\n"
-    "TERM is dumb or not set.\n"
-    "More: man tavrel, or the README that comes with Tavrel.\n";
 
 // Why the first write to standard output failed; 0 while none has.
 int write_error = 0;
@@ -64,69 +45,14 @@ long read_stdin(void*, char* buf, std::size_t size) {
     return console_read(buf, size);
 }
 
-// A command-line argument as the number reader sees it: the bytes not handed over yet.
-struct Argument {
-    const char* rest;
-    std::size_t left;
-};
-
-// Hands over as much of the argument as fits.
-long read_argument(void* source, char* buf, std::size_t size) {
-    Argument& arg = *static_cast<Argument*>(source);
-    std::size_t n = arg.left < size ? arg.left : size;
-    std::memcpy(buf, arg.rest, n);
-    arg.rest += n;
-    arg.left -= n;
-    return static_cast<long>(n);
-}
-
-// Zero-initialised, so that its 64 KiB buffer takes no room in the executable file; main sets
-// where the bytes come from.
+// Zero-initialised, so that its 64 KiB buffer takes no room in the executable file.
 Input input;
-
-// Reads a whole argument as one number with the prompts' own reader; says on standard error
-// why when it is not one.
-bool argument_number(const char* text, double& value) {
-    Argument arg = {text, std::strlen(text)};
-    input.read = read_argument;
-    input.source = &arg;
-    input.pos = input.len = 0;
-    input.ended = false;
-    bool read = read_number(input, value);
-    bool whole = input.pos == input.len && arg.left == 0;
-    if (read && whole) return true;
-    const char* why = "is not a number";
-    if (!whole && input.buf[input.pos] == ',') {
-        why = "is not a number; the decimal separator is '.'";
-    } else if (whole && std::isinf(value)) {
-        why = "is too large";
-    }
-    std::fprintf(stderr, "tavrel: '%s' %s\n", text, why);
-    return false;
-}
-
-// The sensitivity that keeps DPI times sensitivity: the product first, then the quotient.
-double converted(double current_dpi, double current_sensitivity, double new_dpi) {
-    return current_sensitivity * current_dpi / new_dpi;
-}
-
-// The three values from the command line, the new sensitivity alone on one line; 2 when an
-// argument is not a number.
-int convert_arguments(char** args) {
-    double current_dpi = 0;
-    double current_sensitivity = 0;
-    double new_dpi = 0;
-    if (!argument_number(args[0], current_dpi) || !argument_number(args[1], current_sensitivity) ||
-        !argument_number(args[2], new_dpi)) {
-        return 2;
-    }
-    std::printf("%g\n", converted(current_dpi, current_sensitivity, new_dpi));
-    return 0;
-}
 
 // One conversion as a dialogue: banner, pause, the three values, the result, pause.
 int converse() {
     input.read = read_stdin;
+    input.pos = input.len = 0;
+    input.ended = false;
     console_colour();
     for (const char* row : banner) write_line(row);
     write_line(" ");
@@ -151,28 +77,26 @@ int converse() {
 }
 
 // What was written to standard output is checked once, at the end: output that reached nobody
-// fails the run, with the system's reason.
+// fails the run, with the system's reason. Nothing of the run is left for a next one in the
+// same process.
 int finish(int status) {
     flush_output();
-    if (!std::ferror(stdout)) return status;
-    std::fprintf(stderr, "tavrel: cannot write the result: %s\n",
-                 std::strerror(write_error ? write_error : EIO));
+    int error = write_error;
+    bool failed = std::ferror(stdout);
+    write_error = 0;
+    std::clearerr(stdout);
+    if (!failed) return status;
+    std::fprintf(stderr, "tavrel: cannot write to standard output: %s\n",
+                 std::strerror(error ? error : EIO));
     return 1;
 }
 
 }  // namespace
 
-// The forms of the command line: --help, --version, three numbers; any other list of arguments
-// is ignored and the dialogue runs.
+// An argument list that starts with an option is a command line of options; three numbers are
+// the one-line form; any other list (a dropped file, a shortcut's arguments) runs the dialogue.
 int main(int argc, char** argv) {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(usage, stdout);
-        return finish(0);
-    }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::puts("tavrel " TAVREL_VERSION);
-        return finish(0);
-    }
+    if (argc > 1 && is_option(argv[1])) return finish(run_options(argc, argv));
     if (argc == 4) return finish(convert_arguments(argv + 1));
     return finish(converse());
 }

@@ -201,6 +201,18 @@ bool convert(const Digits& d, long long exponent, double& value) {
     return convert_text(text, end, scale, value);
 }
 
+// Why a number followed by a comma and a digit is refused.
+const char comma_reason[] =
+    "tavrel: a comma in the number: the decimal separator is '.', and numbers have no "
+    "grouping\n";
+
+// Whether the number just read is followed at once by a comma and a digit, as in 1,5 or 1,600:
+// a decimal comma or digit grouping, either way not the number meant. Uses up the comma, which
+// the rest of the line goes with anyway.
+bool comma_and_digit(Input& in) {
+    return peek(in) == ',' && is_digit(next(in));
+}
+
 }  // namespace
 
 // Reads the sign, the digits and point, the exponent, and converts what they give.
@@ -237,12 +249,17 @@ void discard_line(Input& in) {
 }
 
 // Each attempt writes the prompt and reads to the end of a line; a repeated prompt is the only
-// sign of a line that held no number. Once the input has ended no attempt can succeed.
+// sign of a line that held no number, but for a comma followed by a digit, which standard error
+// explains. Once the input has ended no attempt can succeed.
 bool prompt_number(Input& in, const char* prompt, double& value) {
     for (;;) {
         std::fputs(prompt, stdout);
         std::fflush(stdout);
         bool ok = read_number(in, value);
+        if (ok && comma_and_digit(in)) {
+            std::fputs(comma_reason, stderr);
+            ok = false;
+        }
         discard_line(in);
         if (ok) return true;
         if (in.ended) return false;

@@ -23,5 +23,6 @@ bool read_number(Input& in, double& value);
 // Drops input up to and including the next line feed, or up to the end of input.
 void discard_line(Input& in);
 
-// Writes the prompt and reads a number until one is given; false when input ends first.
+// Writes the prompt and reads a number until one is given; false when input ends first. A number
+// followed at once by a comma and a digit (1,5) is not taken, and standard error says why.
 bool prompt_number(Input& in, const char* prompt, double& value);

@@ -38,7 +38,8 @@ class PipedRuns(unittest.TestCase):
 
     def test_output_that_cannot_be_written_fails_the_run(self):
         # Nothing the program writes reaches anyone: it says so at the end, and fails.
-        forms = [("the dialogue", []), ("three numbers", ["800", "1.5", "400"])]
+        forms = [("the dialogue", []), ("three numbers", ["800", "1.5", "400"]),
+                 ("the help", ["--help"]), ("the games", ["--games"])]
         outputs = [("a full disk", ">/dev/full", "No space left on device"),
                    ("a closed standard output", ">&-", "Bad file descriptor")]
         for form, args in forms:

@@ -66,7 +66,12 @@ def result(text):
 
 # --- The cases every build must pass through pipes ---
 
-# (what the case shows, input, expected standard output after the header, exit status)
+# What standard error gets for a line whose number is followed at once by a comma and a digit.
+COMMA = ("tavrel: a comma in the number: the decimal separator is '.', and numbers have no "
+         "grouping\n")
+
+# (what the case shows, input, expected standard output after the header, exit status[, what
+# standard error gets before the line of the end of input])
 CASES = [
     ("the basic conversion", b"800\n1.5\n400\n", result("3"), 0),
     ("six significant digits", b"800\n1\n3\n", result("266.667"), 0),
@@ -90,7 +95,19 @@ CASES = [
     ("a whole number too long for a double asks again", b"1" + b"0" * 1300 + b"\n800\n1.5\n400\n",
      DPI + result("3"), 0),
     ("empty lines pass without a new prompt", b"\n\n \t\n800\n1.5\n400\n", result("3"), 0),
-    ("text after the number is dropped", b"800dpi\n1,5\n400 or so\n", result("2"), 0),
+    ("text after the number is dropped", b"800dpi\n1, 5\n400 or so\n", result("2"), 0),
+    ("a comma and a digit ask again: a DPI with grouping", b"1,600\n800\n1.5\n400\n",
+     DPI + result("3"), 0, COMMA),
+    ("a comma and a digit ask again: a decimal comma", b"800\n1,5\n1.5\n400\n",
+     DPI + SENS + SENS + NEW + "New Sensitivity is 3\n", 0, COMMA),
+    ("a comma and a digit ask again: below one", b"800\n0,35\n1.5\n400\n",
+     DPI + SENS + SENS + NEW + "New Sensitivity is 3\n", 0, COMMA),
+    ("a comma and a digit ask again: the new DPI", b"800\n1.5\n1,600\n400\n",
+     ASKED + NEW + "New Sensitivity is 3\n", 0, COMMA),
+    ("each comma line is answered", b"1,600\n800\n1,5\n0,35\n1.5\n400\n",
+     DPI + DPI + SENS + SENS + SENS + NEW + "New Sensitivity is 3\n", 0, COMMA * 3),
+    ("a comma then a space or a letter ends the number", b"800\n1, 5\n400,x\n", result("2"), 0),
+    ("input ends after a comma line", b"800\n1,5", DPI + SENS + "\n", 1, COMMA),
     ("one line holds one value", b"800 1.5 400\n2\n400\n", result("4"), 0),
     ("leading spaces and an exponent", b"   -3.5e1xyz\n2\n-7\n", result("10"), 0),
     ("signs, dots and a second point", b"+.5\n4.\n1.2.3\n", result("1.66667"), 0),
@@ -118,23 +135,54 @@ def windows_spelling(text):
 def check_cases(test, run_case, spelling=fold_nan):
     """Checks every case with run_case(data) -> (stdout, stderr, status), a subtest each;
     spelling folds the platform's own ways of writing the same text, on both sides."""
-    for name, data, dialogue, status in CASES:
+    for name, data, dialogue, status, *said in CASES:
         with test.subTest(name):
             out, err, code = run_case(data)
             test.assertEqual(spelling(out), spelling(HEADER + dialogue))
-            test.assertEqual(spelling(err), spelling(ENDED if status else ""))
+            test.assertEqual(spelling(err), spelling("".join(said) + (ENDED if status else "")))
             test.assertEqual(code, status)
 
 
 # --- The command line's forms ---
 
 ANSWERS = b"800\n1.5\n400\n"
-WRITE_FAILED = "tavrel: cannot write the result: %s\n"
+WRITE_FAILED = "tavrel: cannot write to standard output: %s\n"
 
 
 def refused(argument, why="is not a number"):
-    """The one line on standard error that refuses an argument of the three-number form."""
+    """The one line on standard error that refuses an argument that is not a number."""
     return "tavrel: '%s' %s\n" % (argument, why)
+
+
+def said(text):
+    """One line on standard error from the program."""
+    return "tavrel: %s\n" % text
+
+
+def unknown(option):
+    """What standard error gets for an option the program does not know."""
+    return "tavrel: unknown option '%s'\nTry 'tavrel --help'.\n" % option
+
+
+def not_above_zero(argument, what):
+    """The line that refuses a DPI, a sensitivity, a yaw or a distance of 0 or less."""
+    return "tavrel: '%s': a %s must be above 0\n" % (argument, what)
+
+
+# What --games prints: name, yaw and title, aligned, sorted by name.
+GAMES = (
+    "apex        0.022   Apex Legends\n"
+    "cs2         0.022   Counter-Strike 2\n"
+    "csgo        0.022   Counter-Strike: Global Offensive\n"
+    "hl2         0.022   Half-Life 2\n"
+    "overwatch2  0.0066  Overwatch 2\n"
+    "quake       0.022   Quake\n"
+    "quake3      0.022   Quake III Arena\n"
+    "quakelive   0.022   Quake Live\n"
+    "tf2         0.022   Team Fortress 2\n"
+    "valorant    0.07    Valorant\n"
+)
+UNKNOWN_GAME = "tavrel: unknown game '%s'; tavrel --games lists them\n"
 
 
 # (what the case shows, arguments, expected standard output, standard error, exit status), each
@@ -156,7 +204,7 @@ ARGUMENT_CASES = [
     ("inf is not a number", ["800", "1.5", "inf"], "", refused("inf"), 2),
     ("an empty argument", ["800", "", "400"], "", refused(""), 2),
     ("an exponent without digits", ["1e", "1.5", "400"], "", refused("1e"), 2),
-    ("a sign alone", ["-", "1.5", "400"], "", refused("-"), 2),
+    ("a sign alone", ["800", "-", "400"], "", refused("-"), 2),
     ("too large for a double", ["800", "1e999", "400"], "", refused("1e999", "is too large"), 2),
     ("a whole number too long for a double", ["1" + "0" * 400, "1", "1"], "",
      refused("1" + "0" * 400, "is too large"), 2),
@@ -165,8 +213,101 @@ ARGUMENT_CASES = [
      HEADER + result("3"), "", 0),
     ("two numbers", ["800", "1.5"], HEADER + result("3"), "", 0),
     ("four numbers", ["800", "1.5", "400", "2"], HEADER + result("3"), "", 0),
-    ("--help with more after it", ["--help", "now"], HEADER + result("3"), "", 0),
-    ("an option of no meaning", ["-x"], HEADER + result("3"), "", 0),
+    ("a leading minus and point are a number too", ["-.5", "2", "1"], "-1\n", "", 0),
+    ("three dropped files are refused by the one-line form",
+     ["C:\\a.txt", "C:\\b.txt", "C:\\c.txt"], "", refused("C:\\a.txt"), 2),
+    # Options: each unknown one is refused, and so is a known one used otherwise than documented.
+    ("an unknown option", ["--versio"], "", unknown("--versio"), 2),
+    ("an unknown short option", ["-V"], "", unknown("-V"), 2),
+    ("an option of no meaning", ["-x"], "", unknown("-x"), 2),
+    ("a minus alone is no number", ["-"], "", unknown("-"), 2),
+    ("an unknown option after a known one", ["--edpi", "--dpi", "800", "1"], "",
+     unknown("--dpi"), 2),
+    ("--help with more after it", ["--help", "now"], "",
+     said("unexpected argument 'now'; --help takes no arguments"), 2),
+    ("--help me", ["--help", "me"], "",
+     said("unexpected argument 'me'; --help takes no arguments"), 2),
+    ("--version with more after it", ["--version", "2"], "",
+     said("unexpected argument '2'; --version takes no arguments"), 2),
+    ("--help with another option", ["--help", "--version"], "",
+     said("options '--help' and '--version' do not go together"), 2),
+    # Between games: sensitivity x DPI x yaw / (new DPI x new yaw).
+    ("to another game at the same DPI", ["--game", "cs2", "--to", "valorant", "800", "2"],
+     "0.628571\n", "", 0),
+    ("to another game at a new DPI", ["--game", "cs2", "--to", "valorant", "800", "2", "1600"],
+     "0.314286\n", "", 0),
+    ("from Valorant", ["--game", "valorant", "--to", "cs2", "800", "0.35"], "1.11364\n", "", 0),
+    ("options in any order, game names in any case",
+     ["--to", "OverWatch2", "--game", "CS2", "800", "1.5"], "5\n", "", 0),
+    ("yaws given as numbers", ["--game", "0.022", "--to", "0.0066", "400", "1"], "3.33333\n",
+     "", 0),
+    ("the same game keeps DPI times sensitivity", ["--game", "apex", "--to", "APEX", "800",
+                                                    "1.5", "400"], "3\n", "", 0),
+    # A full turn: 914.4 / (DPI x sensitivity x yaw) cm, 360 / (...) inches.
+    ("cm per turn", ["--game", "cs2", "--cm360", "800", "2"], "25.9773\n", "", 0),
+    ("cm per turn, the option first", ["--cm360", "--game", "VALORANT", "1600", "0.5"],
+     "16.3286\n", "", 0),
+    ("inches per turn", ["--game", "cs2", "--in360", "800", "2"], "10.2273\n", "", 0),
+    ("inches per turn with a yaw", ["--game", "0.0066", "--in360", "800", "5"], "13.6364\n", "",
+     0),
+    # The sensitivity for a turn: 914.4 / (cm x DPI x yaw).
+    ("the sensitivity for a cm per turn", ["--game", "valorant", "--for-cm360", "30", "800"],
+     "0.544286\n", "", 0),
+    ("the sensitivity for an inch per turn", ["--for-cm360", "--game", "quake", "25.4", "1000"],
+     "1.63636\n", "", 0),
+    ("eDPI", ["--edpi", "800", "1.5"], "1200\n", "", 0),
+    ("eDPI below one", ["--edpi", "1600", "0.35"], "560\n", "", 0),
+    ("the games", ["--games"], GAMES, "", 0),
+    # Refused: one line naming what is wrong, nothing on standard output.
+    ("an unknown game", ["--game", "csgo2", "--to", "cs2", "800", "1"], "",
+     UNKNOWN_GAME % "csgo2", 2),
+    ("an unknown game to convert to", ["--game", "cs2", "--to", "cs3", "800", "1"], "",
+     UNKNOWN_GAME % "cs3", 2),
+    ("a yaw of 0", ["--game", "0", "--cm360", "800", "1"], "", not_above_zero("0", "yaw"), 2),
+    ("a negative yaw", ["--game", "cs2", "--to", "-0.07", "800", "1"], "",
+     not_above_zero("-0.07", "yaw"), 2),
+    ("a DPI of 0", ["--game", "cs2", "--cm360", "0", "1"], "", not_above_zero("0", "DPI"), 2),
+    ("a negative DPI", ["--edpi", "-800", "1"], "", not_above_zero("-800", "DPI"), 2),
+    ("a new DPI of 0", ["--game", "cs2", "--to", "tf2", "800", "1", "0"], "",
+     not_above_zero("0", "DPI"), 2),
+    ("a sensitivity of 0", ["--edpi", "800", "0"], "", not_above_zero("0", "sensitivity"), 2),
+    ("a negative sensitivity", ["--game", "cs2", "--to", "valorant", "800", "-1"], "",
+     not_above_zero("-1", "sensitivity"), 2),
+    ("a distance of 0", ["--game", "cs2", "--for-cm360", "0", "800"], "",
+     not_above_zero("0", "distance"), 2),
+    ("a number as the one-line form reads it", ["--edpi", "800", "1,5"], "",
+     refused("1,5", "is not a number; the decimal separator is '.'"), 2),
+    ("too few numbers", ["--game", "cs2", "--cm360", "800"], "",
+     said("too few numbers; --cm360 takes DPI SENS"), 2),
+    ("too many numbers", ["--edpi", "800", "1", "2"], "",
+     said("unexpected argument '2'; --edpi takes DPI SENS"), 2),
+    ("too many numbers between games", ["--game", "cs2", "--to", "tf2", "1", "2", "3", "4"], "",
+     said("unexpected argument '4'; --to takes DPI SENS [NEW_DPI]"), 2),
+    ("more after --games", ["--games", "cs2"], "",
+     said("unexpected argument 'cs2'; --games takes no arguments"), 2),
+    ("an option given twice", ["--game", "cs2", "--game", "tf2", "--cm360", "800", "1"], "",
+     said("option '--game' given twice"), 2),
+    ("a form given twice", ["--edpi", "--edpi", "800", "1"], "",
+     said("option '--edpi' given twice"), 2),
+    ("options that do not go together", ["--game", "cs2", "--to", "tf2", "--cm360", "800", "1"],
+     "", said("options '--cm360' and '--to' do not go together"), 2),
+    ("two answers at once", ["--game", "cs2", "--cm360", "--in360", "800", "1"], "",
+     said("options '--cm360' and '--in360' do not go together"), 2),
+    ("a game where none is taken", ["--game", "cs2", "--edpi", "800", "1"], "",
+     said("options '--game' and '--edpi' do not go together"), 2),
+    ("an option missing its game", ["--game"], "", said("option '--game' needs a game"), 2),
+    ("an option followed by another in place of its game",
+     ["--game", "--cm360", "800", "1"], "", said("option '--game' needs a game"), 2),
+    ("--to missing its game", ["--game", "cs2", "--to"], "", said("option '--to' needs a game"),
+     2),
+    ("a turn without a game", ["--cm360", "800", "1"], "", said("option '--cm360' needs --game"),
+     2),
+    ("--to without --game", ["--to", "cs2", "800", "1"], "", said("option '--to' needs --game"),
+     2),
+    ("a game and nothing to do with it", ["--game", "cs2", "800", "1"], "",
+     said("option '--game' needs --to, --cm360, --in360 or --for-cm360"), 2),
+    ("an option after the numbers", ["--edpi", "800", "--games", "1"], "",
+     said("'--games' comes after the numbers; options come first"), 2),
 ]
 
 
@@ -175,6 +316,13 @@ def project_version():
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "CMakeLists.txt")
     with open(path) as lists:
         return re.search(r"project\(tavrel VERSION ([0-9.]+)", lists.read()).group(1)
+
+
+# Every form of the command line, as the help's usage names it.
+FORMS = ["CURRENT_DPI CURRENT_SENSITIVITY NEW_DPI", "--game GAME --to GAME DPI SENS [NEW_DPI]",
+         "--game GAME --cm360 DPI SENS", "--game GAME --in360 DPI SENS",
+         "--game GAME --for-cm360 CM DPI", "--edpi DPI SENS", "--games", "--help | -h",
+         "--version"]
 
 
 def check_argument_cases(test, command, spelling=fold_nan):
@@ -193,8 +341,10 @@ def check_argument_cases(test, command, spelling=fold_nan):
             out = spelling(out)
             test.assertEqual((err, status), ("", 0))
             test.assertTrue(out.startswith("Usage: tavrel\n"), out)
-            test.assertIn("tavrel CURRENT_DPI CURRENT_SENSITIVITY NEW_DPI\n", out)
-            test.assertIn("any other arguments are ignored", out)
+            for form in FORMS:
+                test.assertIn("       tavrel %s\n" % form, out)
+            # Narrower than an 80-column console, which wraps a full line onto an empty one.
+            test.assertEqual([line for line in out.splitlines() if len(line) > 79], [])
             helps.append(out)
     test.assertEqual(helps[0], helps[1], "-h and --help differ")
     with test.subTest("--version"):

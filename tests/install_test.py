@@ -18,6 +18,8 @@ import sys
 import tempfile
 import unittest
 
+from harness import GAMES
+
 SKIPPED = 77
 CMAKE, BUILD, VERSION = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
 EMULATOR = sys.argv[4:]
@@ -27,11 +29,29 @@ ICONS = ["share/icons/hicolor/%dx%d/apps/tavrel.png" % (s, s) for s in ICON_SIZE
 FILES = [
     "bin/tavrel",
     "share/applications/tavrel.desktop",
+    "share/bash-completion/completions/tavrel",
     "share/doc/tavrel/LICENSE",
     "share/doc/tavrel/README.md",
     "share/doc/tavrel/THIRD-PARTY-NOTICES",
     "share/man/man1/tavrel.1",
 ] + ICONS
+
+
+OPTIONS = ["--game", "--to", "--cm360", "--in360", "--for-cm360", "--edpi", "--games", "--help",
+           "-h", "--version"]
+NAMES = [line.split()[0] for line in GAMES.splitlines()]
+
+# (what the case shows, the words typed so far, the last one being completed, what is offered)
+COMPLETION_CASES = [
+    ("every option", ["tavrel", ""], OPTIONS),
+    ("options by their start", ["tavrel", "--g"], ["--game", "--games"]),
+    ("an option after --game and its game", ["tavrel", "--game", "cs2", "--c"], ["--cm360"]),
+    ("the games after --game", ["tavrel", "--game", ""], NAMES),
+    ("games by their start", ["tavrel", "--game", "c"], ["cs2", "csgo"]),
+    ("the games after --to", ["tavrel", "--game", "cs2", "--to", "val"], ["valorant"]),
+    ("nothing once the numbers have begun", ["tavrel", "--edpi", "800", ""], []),
+    ("a negative number is a number", ["tavrel", "--edpi", "-800", "-"], []),
+]
 
 
 def tool(test, name):
@@ -86,6 +106,27 @@ class Install(unittest.TestCase):
                               capture_output=True, timeout=60)
         self.assertTrue(done.stdout.endswith(b"New Sensitivity is 3\n"), done.stdout[-80:])
         self.assertEqual(done.returncode, 0)
+
+    def test_the_bash_completion_offers_options_and_games(self):
+        bash = tool(self, "bash")
+        with tempfile.TemporaryDirectory() as folder:
+            # The installed program as a command on PATH, behind the emulator if there is one.
+            with open(os.path.join(folder, "tavrel"), "w") as command:
+                command.write('#!/bin/sh\nexec %s "$@"\n'
+                              % " ".join(EMULATOR + [self.path("bin/tavrel")]))
+            os.chmod(os.path.join(folder, "tavrel"), 0o755)
+            environment = dict(os.environ, PATH=folder + os.pathsep + os.environ["PATH"])
+            script = ('source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); '
+                      '_tavrel tavrel "${COMP_WORDS[-1]}" "${COMP_WORDS[-2]}"; '
+                      'printf "%s\\n" "${COMPREPLY[@]}"')
+            completion = self.path("share/bash-completion/completions/tavrel")
+            for name, words, offered in COMPLETION_CASES:
+                with self.subTest(name):
+                    done = subprocess.run([bash, "-c", script, "bash", completion] + words,
+                                          capture_output=True, text=True, env=environment,
+                                          timeout=60)
+                    self.assertEqual((done.stdout.split(), done.stderr, done.returncode),
+                                     (offered, "", 0))
 
     def test_the_desktop_entry_starts_the_program_in_a_terminal(self):
         lines = read(self.path("share/applications/tavrel.desktop")).decode().splitlines()

@@ -233,6 +233,13 @@ class WineDialogue(unittest.TestCase):
     def test_command_line_forms_as_on_posix(self):
         harness.check_argument_cases(self, ["wine", ARGS.exe], harness.windows_spelling)
 
+    def test_slash_question_mark_prints_the_help(self):
+        help_text = harness.run(["wine", ARGS.exe, "--help"])
+        self.assertEqual(harness.run(["wine", ARGS.exe, "/?"]), help_text)
+        self.assertTrue(help_text[0].startswith("Usage: tavrel\r\n"), help_text[0][:40])
+        self.assertEqual(harness.run(["wine", ARGS.exe, "/?", "me"]),
+                         ("", "tavrel: unexpected argument 'me'; /? takes no arguments\r\n", 2))
+
     def test_no_pause_when_input_is_the_null_device(self):
         # The null device counts as a character device, but it is not a console.
         with harness.Run(["wine", ARGS.exe], stdin=subprocess.DEVNULL) as run:
