@@ -41,3 +41,8 @@ long console_read(char* buf, std::size_t size) {
     int max = size > 1 << 20 ? 1 << 20 : static_cast<int>(size);
     return page_line(buf, max);
 }
+
+// A page has no switch of its own for the help.
+bool console_is_help_switch(const char*) {
+    return false;
+}

@@ -4,7 +4,8 @@
 // The plan: browser ("chrome" or "firefox"), executable, page (a path), axe (axe-core's script),
 // ended (the page's end-of-run text), stops (the texts a step may wait for: prompts, the pause),
 // scenarios (each a list of steps {stops, keys, paste}: wait until the screen shows that many
-// stops, then type the keys, or paste them), form (argument lists), tab (what keyboard_only
+// stops, then type the keys, or paste them), form (each {conversion, values}: the conversion
+// chosen, the value typed into each field), tab (what keyboard_only
 // types), widths (window widths to lay the page out in).
 "use strict";
 
@@ -96,14 +97,15 @@ function focused() {
                          document.activeElement.className);
 }
 
-// Fills the form with one argument list by typing into each field; the answer as it then is.
-async function fill(args) {
-    const ids = ["current-dpi", "current-sensitivity", "new-dpi"];
-    for (let i = 0; i < ids.length; i++) {
-        await page.focus("#" + ids[i]);
-        await page.$eval("#" + ids[i], (field) => field.select());
+// Fills the form for one case, {conversion, values}: the conversion chosen, each of its fields
+// typed into; the answer as it then is.
+async function fill(form) {
+    await page.select("#conversion", form.conversion);
+    for (const [id, value] of Object.entries(form.values)) {
+        await page.focus("#" + id);
+        await page.$eval("#" + id, (field) => field.select());
         await page.keyboard.press("Backspace");
-        if (args[i]) await page.keyboard.type(args[i]);
+        if (value) await page.keyboard.type(value);
     }
     return answer();
 }
@@ -111,6 +113,8 @@ async function fill(args) {
 // From the terminal by Tab alone: the focus after each Tab, the answer as typed and on Enter.
 async function keyboardOnly() {
     const seen = {start: await focused(), focus: [], typed: null, entered: null};
+    await page.keyboard.press("Tab");
+    seen.focus.push(await focused());
     const [dpi, sensitivity, newDpi] = plan.tab;
     for (const value of [dpi, sensitivity, newDpi]) {
         await page.keyboard.press("Tab");

@@ -10,7 +10,8 @@ npm      installs the pinned npm packages the browser steps need (puppeteer-core
 browser  drives the page through tests/web_driver.js in Debian's chromium-headless-shell or
          firefox-esr, and checks what it showed: the terminal's text for each run, compared with
          what a POSIX terminal shows for the same keys with COMMAND (the native program) behind
-         it; the form against the table of argument cases; the form by keyboard alone, the
+         it; the form, each of its conversions a form of the command line,
+         against the table of argument cases; the form by keyboard alone, the
          layout in narrow windows, no request outside the page, no console error, and no
          accessibility violation that axe-core finds
 
@@ -173,7 +174,7 @@ def answered(dpi, sensitivity, new_dpi, first=" ", last=" "):
 
 # (what the run shows, its steps), each compared with a POSIX terminal given the same keys.
 SCENARIOS = [
-    (name, typed_case(data, dialogue)) for name, data, dialogue, status in CASES
+    (name, typed_case(data, dialogue)) for name, data, dialogue, status, *_ in CASES
     # Typed: the lines that end with a line feed and give a result; a carriage return typed is
     # the Enter key itself.
     if status == 0 and data.endswith(b"\n") and b"\r" not in data
@@ -195,8 +196,42 @@ SCENARIOS = [
      [{"stops": 1, "keys": " "}, {"stops": 2, "keys": "1\x7f\x04"}]),
 ]
 
-# The one-line form through the page's form: the argument lists of three.
-FORM_CASES = [case for case in ARGUMENT_CASES if len(case[1]) == 3]
+# The conversions of the form, each a form of the command line: the arguments it runs the
+# program with, the words in braces the form's fields (one marked ? is left out when empty).
+CONVERSIONS = [
+    ("game", "--game {game} --to {to-game} {current-dpi} {current-sensitivity} {new-dpi}?"),
+    ("cm360", "--game {game} --cm360 {current-dpi} {current-sensitivity}"),
+    ("in360", "--game {game} --in360 {current-dpi} {current-sensitivity}"),
+    ("for-cm360", "--game {game} --for-cm360 {cm} {current-dpi}"),
+    ("edpi", "--edpi {current-dpi} {current-sensitivity}"),
+    ("dpi", "{current-dpi} {current-sensitivity} {new-dpi}"),
+]
+
+
+def form_of(args):
+    """The conversion of the form whose argument list args is, and the value of each of its
+    fields; None when no conversion makes that list with no option typed into a field."""
+    for conversion, pattern in CONVERSIONS:
+        words, values, rest = pattern.split(), {}, list(args)
+        for word in words:
+            field = re.fullmatch(r"\{(.+)\}(\??)", word)
+            if not field:
+                if not rest or rest.pop(0) != word:
+                    break
+            elif rest and not rest[0].startswith("--"):
+                values[field.group(1)] = rest.pop(0)
+            elif field.group(2):
+                values[field.group(1)] = ""
+            else:
+                break
+        else:
+            if not rest:
+                return {"conversion": conversion, "values": values}
+    return None
+
+
+# The command line's cases that the form can be filled in for, through the form.
+FORM_CASES = [(case, form_of(case[1])) for case in ARGUMENT_CASES if form_of(case[1])]
 KEYBOARD = ["800", "2.2", "1200"]
 WIDTHS = [360, 640]
 
@@ -215,7 +250,7 @@ class Page(unittest.TestCase):
             "axe": os.path.join(ARGS.npm, "node_modules", "axe-core", "axe.min.js"),
             "ended": ENDED, "stops": [PAUSE] + PROMPTS,
             "scenarios": [steps for _, steps in SCENARIOS],
-            "form": [args for _, args, _, _, _ in FORM_CASES], "tab": KEYBOARD, "widths": WIDTHS,
+            "form": [form for _, form in FORM_CASES], "tab": KEYBOARD, "widths": WIDTHS,
         }
         env = dict(os.environ, NODE_PATH=os.path.join(ARGS.npm, "node_modules"))
         done = subprocess.run([ARGS.node, os.path.join(TESTS, "web_driver.js")],
@@ -235,14 +270,15 @@ class Page(unittest.TestCase):
                 self.assertTrue(run.endswith("\n"), "the page's words on a line of their own")
 
     def test_the_form_shows_what_the_one_line_form_prints(self):
-        for (name, args, out, err, status), got in zip(FORM_CASES, self.seen["form"]):
+        for ((name, args, out, err, status), _), got in zip(FORM_CASES, self.seen["form"]):
             with self.subTest(name):
                 self.assertEqual(fold_nan(got), form_shows(out, err, status))
 
     def test_the_form_by_keyboard_alone(self):
         keyboard = self.seen["keyboard"]
         self.assertEqual(keyboard["start"], "xterm-helper-textarea", "the terminal has focus")
-        self.assertEqual(keyboard["focus"], ["current-dpi", "current-sensitivity", "new-dpi"])
+        self.assertEqual(keyboard["focus"],
+                         ["conversion", "current-dpi", "current-sensitivity", "new-dpi"])
         self.assertEqual((keyboard["typed"], keyboard["entered"]), ("1.46667", "1.46667"))
 
     def test_narrow_and_zoomed_windows_show_the_whole_form(self):

@@ -105,11 +105,23 @@ async function run() {
     input.ended = true;
 }
 
-// The form: its fields in order are the arguments of the program's one-line form, and the
-// answer is what that form prints, or its error line without the program's name.
+// The form: each conversion is a form of the program's command line, its fields the
+// arguments, and the answer is what that form prints, or its error line without the program's
+// name. A field left empty at the end of a list (an optional new DPI) is left out.
+const CONVERSIONS = {
+    "dpi": {answer: "New Sensitivity", args: ["current-dpi", "current-sensitivity", "new-dpi"]},
+    "game": {answer: "New Sensitivity", args: ["--game", "game", "--to", "to-game", "current-dpi",
+                                               "current-sensitivity", "new-dpi?"]},
+    "cm360": {answer: "cm per Turn",
+              args: ["--game", "game", "--cm360", "current-dpi", "current-sensitivity"]},
+    "in360": {answer: "Inches per Turn",
+              args: ["--game", "game", "--in360", "current-dpi", "current-sensitivity"]},
+    "for-cm360": {answer: "Sensitivity", args: ["--game", "game", "--for-cm360", "cm",
+                                                "current-dpi"]},
+    "edpi": {answer: "eDPI", args: ["--edpi", "current-dpi", "current-sensitivity"]},
+};
 const form = document.getElementById("form");
-const fields = ["current-dpi", "current-sensitivity", "new-dpi"].map(
-    (id) => document.getElementById(id));
+const conversion = document.getElementById("conversion");
 const answer = document.getElementById("answer");
 const printed = {1: "", 2: ""};
 const converter = Tavrel({
@@ -118,7 +130,7 @@ const converter = Tavrel({
     write: (fd, bytes) => { printed[fd] += decoder.decode(bytes); },
 });
 
-// Runs the one-line form with the arguments; what it prints, as the form shows it.
+// Runs a one-line form with the arguments; what it prints, as the form shows it.
 function convert(program, args) {
     printed[1] = printed[2] = "";
     const status = program.main(args, false);
@@ -126,14 +138,48 @@ function convert(program, args) {
     return text.replace(/\n$/, "");
 }
 
-// The answer for the fields as they are; nothing while all of them are empty.
-async function update(event) {
-    if (event.type === "submit") event.preventDefault();
-    const args = fields.map((field) => field.value);
-    const program = await converter;
-    answer.value = args.some((arg) => arg !== "") ? convert(program, args) : "";
+// The fields of a conversion's argument list (the words that are not options).
+function fieldsOf(args) {
+    return args.filter((arg) => !arg.startsWith("--")).map((arg) => arg.replace(/\?$/, ""));
 }
 
+// Shows the fields the chosen conversion takes, and names its answer.
+function choose() {
+    const chosen = CONVERSIONS[conversion.value];
+    const used = fieldsOf(chosen.args);
+    for (const field of document.querySelectorAll(".field")) {
+        field.hidden = !used.includes(field.id.replace(/-field$/, ""));
+    }
+    document.getElementById("answer-label").textContent = chosen.answer;
+    answer.htmlFor = used.join(" ");
+}
+
+// The answer for the fields as they are; nothing while all of them are empty.
+async function update(event) {
+    if (event && event.type === "submit") event.preventDefault();
+    const chosen = CONVERSIONS[conversion.value];
+    const value = (id) => document.getElementById(id.replace(/\?$/, "")).value;
+    const args = chosen.args.map((arg) => (arg.startsWith("--") ? arg : value(arg)))
+        .filter((arg, i) => arg !== "" || !chosen.args[i].endsWith("?"));
+    const program = await converter;
+    const typed = fieldsOf(chosen.args).some((id) => value(id) !== "");
+    answer.value = typed ? convert(program, args) : "";
+}
+
+// The games the program knows, from its own list, offered in the game fields.
+converter.then((program) => {
+    const list = document.getElementById("games");
+    for (const row of convert(program, ["--games"]).split("\n")) {
+        const [name, yaw, ...title] = row.split(/ +/);
+        list.append(new Option(title.join(" ") + " (" + yaw + ")", name));
+    }
+});
+
+conversion.addEventListener("change", () => {
+    choose();
+    update();
+});
+choose();
 form.addEventListener("input", update);
 form.addEventListener("submit", update);
 terminal.focus();
