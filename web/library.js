@@ -1,6 +1,7 @@
 // Standard output and standard error go to the page byte for byte, each write as it is made:
 // the C library's own writing holds text back until a line feed without a file system.
 mergeInto(LibraryManager.library, {
+    fd_write__deps: [],
     fd_write: function (fd, iov, iovcnt, pnum) {
         var written = 0;
         for (var i = 0; i < iovcnt; i++) {
