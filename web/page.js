@@ -97,7 +97,7 @@ const dialogue = {
 async function run() {
     Object.assign(input, {line: [], lines: [], wants: null, ended: false});
     terminal.reset();
-    const program = await Tavrel(dialogue);
+    const program = await Tavrel({...dialogue});
     await program.main([], true);
     await new Promise((resolve) => terminal.write("", resolve));
     const column = terminal.buffer.active.cursorX;
