@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Makes the one self-contained page: the template with the style, xterm.js, the program's
+JavaScript and WebAssembly (as base64, handed over as wasmBinary so that nothing is fetched) and
+the page's script filled in, and a Content-Security-Policy that allows that script by its hash,
+WebAssembly, inline style (xterm.js writes its own) and nothing else.
+
+    make_page.py --template T --script S --style C --xterm DIR --program tavrel.js
+                 --notices THIRD-PARTY-NOTICES --version V --output tavrel.html
+
+The notices of what the page holds (xterm.js, Emscripten's runtime) go with it in a comment.
+"""
+
+import argparse
+import base64
+import hashlib
+import os
+import re
+
+
+def read(path):
+    with open(path, encoding="utf-8") as source:
+        return source.read()
+
+
+def without_source_map(code):
+    """The code without its sourceMappingURL comment, which would name a file not shipped."""
+    return re.sub(r"^//# sourceMappingURL=.*$", "", code, flags=re.M)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ("template", "script", "style", "xterm", "program", "notices", "version",
+                   "output"):
+        parser.add_argument("--" + option, required=True)
+    args = parser.parse_args()
+
+    with open(os.path.splitext(args.program)[0] + ".wasm", "rb") as wasm:
+        binary = base64.b64encode(wasm.read()).decode()
+    script = "\n".join([
+        without_source_map(read(os.path.join(args.xterm, "lib", "xterm.js"))),
+        without_source_map(read(args.program)),
+        'const programBinary = "%s";' % binary,
+        read(args.script),
+    ])
+    if "</script" in script.lower():
+        raise SystemExit("make_page.py: the script holds </script")
+    digest = base64.b64encode(hashlib.sha256(script.encode()).digest()).decode()
+    policy = ("default-src 'none'; script-src 'sha256-%s' 'wasm-unsafe-eval'; "
+              "style-src 'unsafe-inline'" % digest)
+    style = read(os.path.join(args.xterm, "css", "xterm.css")) + read(args.style)
+    notices = read(args.notices)
+    notices = notices[notices.rindex("=" * 78, 0, notices.index("\n4. xterm.js\n")):]
+    page = read(args.template)
+    for name, value in (("NOTICES", notices), ("POLICY", policy), ("VERSION", args.version),
+                        ("STYLE", style), ("SCRIPT", script)):
+        page = page.replace("@%s@" % name, value)
+    with open(args.output, "w", encoding="utf-8", newline="\n") as out:
+        out.write(page)
+
+
+if __name__ == "__main__":
+    main()
