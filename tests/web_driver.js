@@ -98,14 +98,16 @@ function focused() {
 }
 
 // Fills the form for one case, {conversion, values}: the conversion chosen, each of its fields
-// typed into; the answer as it then is.
+// given its value as a paste gives it, at once, with the input event of a change (some values
+// are far longer than anyone types; typing itself is what keyboardOnly tries); the answer as it
+// then is.
 async function fill(form) {
     await page.select("#conversion", form.conversion);
     for (const [id, value] of Object.entries(form.values)) {
-        await page.focus("#" + id);
-        await page.$eval("#" + id, (field) => field.select());
-        await page.keyboard.press("Backspace");
-        if (value) await page.keyboard.type(value);
+        await page.$eval("#" + id, (field, text) => {
+            field.value = text;
+            field.dispatchEvent(new Event("input", {bubbles: true}));
+        }, value);
     }
     return answer();
 }
