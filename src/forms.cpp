@@ -56,7 +56,7 @@ const char usage[] =
     "error.\n"
     "Arguments of no other form, such as a dropped file, start the dialogue.\n"
     "Colour is off when NO_COLOR is set and not empty, and on POSIX terminals when\n"
-    "TERM is dumb or not set.\n"
+    "TERM is dumb, empty or not set.\n"
     "More: man tavrel, or the README that comes with Tavrel.\n";
 
 // --- Numbers from arguments ---
