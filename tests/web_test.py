@@ -24,8 +24,10 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
+import time
 import unittest
 
 import harness
@@ -126,6 +128,27 @@ def stops(text):
     return sum(text.count(word) for word in [PAUSE] + PROMPTS)
 
 
+def paste(terminal, proc, text):
+    """Pastes text into the terminal, each line feed an Enter, and lets the program go on only
+    once the terminal has echoed all of it, as a terminal echoes a paste that arrives at once:
+    the program stopped meanwhile, so that no prompt it writes can come between the echoes."""
+    os.kill(proc.pid, signal.SIGSTOP)
+    while not stopped(proc.pid):
+        time.sleep(0.001)
+    terminal.type(text.replace("\n", "\r").encode())
+    echo = text.replace("\n", "\r\n").encode()
+    while not terminal.screen.data.endswith(echo):
+        if not terminal.screen.read_some(harness.PATIENCE):
+            raise AssertionError("the paste was not echoed: %r" % terminal.screen.data)
+    os.kill(proc.pid, signal.SIGCONT)
+
+
+def stopped(pid):
+    """Whether the process is stopped by a signal."""
+    with open("/proc/%d/stat" % pid) as stat:
+        return stat.read().rsplit(")", 1)[1].split()[0] == "T"
+
+
 def on_terminal(steps):
     """What a POSIX terminal shows for the steps with the native program behind it."""
     env = dict(os.environ, TERM="dumb")
@@ -139,8 +162,10 @@ def on_terminal(steps):
                     if not reader.read_some(harness.PATIENCE):
                         raise AssertionError("stop %d not shown: %r" % (step["stops"],
                                                                         reader.data))
-                keys = step["keys"].replace("\n", "\r") if step.get("paste") else step["keys"]
-                terminal.type(keys.encode())
+                if step.get("paste"):
+                    paste(terminal, proc, step["keys"])
+                else:
+                    terminal.type(step["keys"].encode())
             proc.wait(timeout=harness.PATIENCE)
             while reader.read_some(0.1):
                 pass
