@@ -6,7 +6,7 @@
 // scenarios (each a list of steps {stops, keys, paste}: wait until the screen shows that many
 // stops, then type the keys, or paste them), form (each {conversion, values}: the conversion
 // chosen, the value typed into each field), tab (what keyboard_only
-// types), widths (window widths to lay the page out in).
+// types), widths (window widths, each with its device scale, to lay the page out in).
 "use strict";
 
 const fs = require("fs");
@@ -130,17 +130,38 @@ async function keyboardOnly() {
     return seen;
 }
 
-// Where the page's parts lie in a window of each width: whether the page scrolls sideways and
-// whether every field and the answer lie inside the window.
+// Where the page's parts lie in a window of each width and device scale: whether the page
+// scrolls sideways, whether every field and the answer lie inside the window, the terminal's
+// rows in view that hold text and are not drawn as the buffer holds them inside the terminal's
+// box, and whether its scroll bar lies beside the text rather than across it.
 async function layouts() {
     const seen = [];
-    for (const width of plan.widths) {
-        await page.setViewport({width, height: 800});
+    for (const [width, deviceScaleFactor] of plan.widths) {
+        await page.setViewport({width, height: 800, deviceScaleFactor});
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(
+            () => requestAnimationFrame(resolve))));
         seen.push(await page.evaluate((w) => {
             const inside = [...document.querySelectorAll("input, button, output")].every(
                 (e) => e.getBoundingClientRect().right <= window.innerWidth);
+            const terminal = window.tavrelTerminal;
+            const buffer = terminal.buffer.active;
+            const drawn = document.querySelector(".xterm-rows").children;
+            const pane = document.getElementById("terminal");
+            const top = pane.getBoundingClientRect().top + pane.clientTop;
+            const hidden = [];
+            for (let i = 0; i < terminal.rows; i++) {
+                const text = buffer.getLine(buffer.viewportY + i).translateToString(true).trimEnd();
+                const row = drawn[i] && drawn[i].getBoundingClientRect();
+                if (text && !(row && drawn[i].textContent.trimEnd() === text && row.height > 0 &&
+                              row.top >= top && row.bottom <= top + pane.clientHeight)) {
+                    hidden.push(text);
+                }
+            }
+            const viewport = terminal.element.querySelector(".xterm-viewport");
+            const beside = viewport.clientWidth >=
+                terminal.element.querySelector(".xterm-screen").offsetWidth;
             return {width: w, scrolls: document.documentElement.scrollWidth > window.innerWidth,
-                    inside};
+                    inside, hidden, beside};
         }, width));
     }
     await page.setViewport({width: 1280, height: 800});

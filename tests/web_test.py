@@ -12,8 +12,8 @@ browser  drives the page through tests/web_driver.js in Debian's chromium-headle
          what a POSIX terminal shows for the same keys with COMMAND (the native program) behind
          it; the form, each of its conversions a form of the command line,
          against the table of argument cases; the form by keyboard alone, the
-         layout in narrow windows, no request outside the page, no console error, and no
-         accessibility violation that axe-core finds
+         layout in narrow, zoomed and wide windows, no request outside the page, no console
+         error, and no accessibility violation that axe-core finds
 
 Where a tool is missing, a step says so and exits 77 (skipped), unless the environment variable
 CI is "true": then it fails.
@@ -258,7 +258,9 @@ def form_of(args):
 # The command line's cases that the form can be filled in for, through the form.
 FORM_CASES = [(case, form_of(case[1])) for case in ARGUMENT_CASES if form_of(case[1])]
 KEYBOARD = ["800", "2.2", "1200"]
-WIDTHS = [360, 640]
+# Windows to lay the page out in, (width, device scale): a phone's, a 1280 px one zoomed to 200 %,
+# a desktop's.
+WIDTHS = [(360, 1), (640, 2), (1280, 1)]
 
 
 def form_shows(out, err, status):
@@ -306,10 +308,12 @@ class Page(unittest.TestCase):
                          ["conversion", "current-dpi", "current-sensitivity", "new-dpi"])
         self.assertEqual((keyboard["typed"], keyboard["entered"]), ("1.46667", "1.46667"))
 
-    def test_narrow_and_zoomed_windows_show_the_whole_form(self):
+    def test_each_window_shows_the_whole_form_and_every_row_of_the_terminal(self):
         for layout in self.seen["layouts"]:
             with self.subTest(width=layout["width"]):
                 self.assertEqual((layout["scrolls"], layout["inside"]), (False, True))
+                self.assertEqual(layout["hidden"], [], "rows not drawn inside the terminal")
+                self.assertTrue(layout["beside"], "the scroll bar lies across the text")
 
     def test_nothing_requested_outside_the_page_and_no_console_error(self):
         outside = [url for url in self.seen["requests"]

@@ -23,6 +23,16 @@ terminal.attachCustomKeyEventHandler(
 terminal.open(document.getElementById("terminal"));
 window.tavrelTerminal = terminal;
 
+// The terminal as wide as its columns and its scroll bar: the bar, at the right of the part
+// that scrolls, then lies beside the text and not across it where the pane is narrower than
+// the terminal and scrolls sideways.
+const cells = terminal.element.querySelector(".xterm-screen");
+const scroller = terminal.element.querySelector(".xterm-viewport");
+new ResizeObserver(() => {
+    const bar = scroller.offsetWidth - scroller.clientWidth;
+    terminal.element.style.width = cells.offsetWidth + bar + "px";
+}).observe(cells);
+
 // What the terminal holds of the input: the line being typed, the lines ended and not read yet
 // (an empty one where Ctrl-D ended the input), and the read or the pause that waits.
 const input = {line: [], lines: [], wants: null, size: 0, resolve: null, ended: false};
