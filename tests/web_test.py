@@ -16,7 +16,7 @@ browser  drives the page through tests/web_driver.js in Debian's chromium-headle
          error, and no accessibility violation that axe-core finds
 
 Where a tool is missing, a step says so and exits 77 (skipped), unless the environment variable
-CI is "true": then it fails.
+CI is "true": then it fails (see needs.py).
 """
 
 import argparse
@@ -31,9 +31,9 @@ import time
 import unittest
 
 import harness
+import needs
 from harness import ARGUMENT_CASES, CASES, DPI, NEW, PAUSE, SENS, fold_nan
 
-SKIPPED = 77
 PROMPTS = [DPI, SENS, NEW]
 # What the page writes on a line of its own when a run has ended.
 ENDED = "Tavrel has ended. Press any key to run it again."
@@ -44,35 +44,18 @@ CONTROL = re.compile(r"\x1b\[[0-9;?]*[ -/]*[@-~]")
 ARGS = None
 
 
-def give_up(reason):
-    """Skips a step for a missing tool, or fails it on CI, where every tool must be there."""
-    if os.environ.get("CI") == "true":
-        print("failed: %s (CI is true, so nothing is skipped)" % reason)
-        sys.exit(1)
-    print("skipped: %s" % reason)
-    sys.exit(SKIPPED)
-
-
 def find(names):
     """The first of the programs that is installed (a path or a name on PATH), or None."""
     for name in names:
-        path = name if os.path.isabs(name) and os.access(name, os.X_OK) else shutil.which(name)
+        path = shutil.which(name)
         if path:
             return path
     return None
 
 
-def need(*tools):
-    paths = [find([tool]) for tool in tools]
-    missing = [tool for tool, path in zip(tools, paths) if path is None]
-    if missing:
-        give_up("not installed: " + ", ".join(missing))
-    return paths
-
-
 def build(args):
     """Configures and builds the page with emscripten's own CMake toolchain file."""
-    emcc, _ = need("emcc", "npm")
+    emcc, _ = needs.tools("emcc", "npm")
     cmake = os.environ.get("CMAKE_COMMAND", "cmake")
     toolchain = os.path.join(os.path.dirname(os.path.realpath(emcc)),
                              "cmake", "Modules", "Platform", "Emscripten.cmake")
@@ -84,7 +67,7 @@ def build(args):
 
 def install_packages(args):
     """npm ci of web/package-lock.json into FOLDER, from npm's cache where it can."""
-    npm, = need("npm")
+    npm, = needs.tools("npm")
     os.makedirs(args.folder, exist_ok=True)
     for name in ("package.json", "package-lock.json"):
         shutil.copy(os.path.join(args.source, "web", name), args.folder)
@@ -329,8 +312,8 @@ def browser(args, unittest_argv):
     names = CHROMIUM if args.browser == "chrome" else FIREFOX
     args.executable = find(names)
     if not args.executable:
-        give_up("not installed: " + names[-1])
-    args.node, = need("node")
+        needs.skip_script("not installed: " + names[-1])
+    args.node, = needs.tools("node")
     if not os.path.isdir(os.path.join(args.npm, "node_modules", "puppeteer-core")):
         sys.exit("puppeteer-core is not installed in %s: run the npm step first" % args.npm)
     args.command = harness.command_from(args.command)
