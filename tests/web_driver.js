@@ -1,5 +1,5 @@
 // Drives the page in one browser through puppeteer-core and reports what it showed, as JSON on
-// standard output; tests/web_test.py makes the plan (JSON on standard input) and judges.
+// standard output; tests/web_test.py makes the plan (a JSON file, the one argument) and judges.
 //
 // The plan: browser ("chrome" or "firefox"), executable, page (a path), axe (axe-core's script),
 // ended (the page's end-of-run text), stops (the texts a step may wait for: prompts, the pause),
@@ -175,7 +175,7 @@ async function violations() {
 }
 
 async function main() {
-    plan = JSON.parse(fs.readFileSync(0, "utf8"));
+    plan = JSON.parse(fs.readFileSync(process.argv[2], "utf8"));
     const args = [];
     if (plan.browser === "chrome" && process.getuid() === 0) args.push("--no-sandbox");
     const browser = await puppeteer.launch({browser: plan.browser, executablePath: plan.executable,

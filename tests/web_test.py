@@ -27,6 +27,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -263,9 +264,15 @@ class Page(unittest.TestCase):
             "form": [form for _, form in FORM_CASES], "tab": KEYBOARD, "widths": WIDTHS,
         }
         env = dict(os.environ, NODE_PATH=os.path.join(ARGS.npm, "node_modules"))
-        done = subprocess.run([ARGS.node, os.path.join(TESTS, "web_driver.js")],
-                              input=json.dumps(plan), capture_output=True, text=True, env=env,
-                              timeout=20 * harness.PATIENCE)
+        # The plan goes in a file: it is larger than a pipe holds, and Debian 12's Node.js reads
+        # a pipe that runs empty for a moment as an error (EAGAIN).
+        with tempfile.NamedTemporaryFile("w", suffix=".json") as plan_file:
+            json.dump(plan, plan_file)
+            plan_file.flush()
+            done = subprocess.run([ARGS.node, os.path.join(TESTS, "web_driver.js"),
+                                   plan_file.name], stdin=subprocess.DEVNULL,
+                                  capture_output=True, text=True, env=env,
+                                  timeout=20 * harness.PATIENCE)
         if done.returncode:
             raise AssertionError("the driver failed: " + done.stderr[-3000:])
         cls.seen = json.loads(done.stdout)
