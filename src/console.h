@@ -4,6 +4,12 @@
 
 #include <cstddef>
 
+// What the consoles that write these themselves write: the one SGR sequence that replaces the
+// whole attribute (reset, dark cyan, black background), and the pause's message. The Windows
+// console sets an attribute instead, and its pause is cmd's own.
+constexpr char console_colour_sequence[] = "\x1b[0;36;40m";
+constexpr char console_pause_message[] = "Press any key to continue . . . ";
+
 // Makes everything written to standard output from now on dark cyan on black, for good.
 void console_colour();
 

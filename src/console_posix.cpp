@@ -29,7 +29,6 @@ struct sigaction found_actions[pause_signal_count];
 
 // Where the pause's message goes while it waits, so that it can be written again after a stop.
 int message_out = -1;
-const char message[] = "Press any key to continue . . . ";
 
 // Writes all of text to fd, as far as it will go.
 void write_all(int fd, const char* text, std::size_t size) {
@@ -49,7 +48,7 @@ void on_continue_signal(int) {
     tcsetattr(STDIN_FILENO, TCSANOW, &pause_modes);
     if (message_out >= 0) {
         write_all(message_out, "\r", 1);
-        write_all(message_out, message, sizeof message - 1);
+        write_all(message_out, console_pause_message, sizeof console_pause_message - 1);
     }
     errno = saved_errno;
 }
@@ -185,7 +184,7 @@ bool colour_unwanted() {
 
 // One SGR sequence that replaces the whole attribute: reset, dark cyan, black background.
 void console_colour() {
-    if (isatty(STDOUT_FILENO) && !colour_unwanted()) std::fputs("\x1b[0;36;40m", stdout);
+    if (isatty(STDOUT_FILENO) && !colour_unwanted()) std::fputs(console_colour_sequence, stdout);
 }
 
 // A key is read with echo and line editing off; the terminal's modes come back however it ends.
@@ -193,7 +192,7 @@ void console_pause() {
     if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved_modes) != 0) return;
     std::fflush(stdout);
     int fd = message_fd();
-    if (fd >= 0) write_all(fd, message, sizeof message - 1);
+    if (fd >= 0) write_all(fd, console_pause_message, sizeof console_pause_message - 1);
 
     pause_modes = saved_modes;
     pause_modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);

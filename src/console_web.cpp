@@ -24,12 +24,12 @@ EM_ASYNC_JS(int, page_line, (char* buf, int size), {
 
 // The same SGR sequence as on POSIX terminals: the page's terminal always shows colour.
 void console_colour() {
-    std::fputs("\x1b[0;36;40m", stdout);
+    std::fputs(console_colour_sequence, stdout);
 }
 
 // The pause of a terminal: its message, one key that goes nowhere else, and the end of the line.
 void console_pause() {
-    std::fputs("Press any key to continue . . . ", stdout);
+    std::fputs(console_pause_message, stdout);
     std::fflush(stdout);
     page_key();
     std::fputs("\n", stdout);
