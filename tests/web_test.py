@@ -28,7 +28,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 import harness
@@ -117,8 +116,8 @@ def paste(terminal, proc, text):
     once the terminal has echoed all of it, as a terminal echoes a paste that arrives at once:
     the program stopped meanwhile, so that no prompt it writes can come between the echoes."""
     os.kill(proc.pid, signal.SIGSTOP)
-    while not stopped(proc.pid):
-        time.sleep(0.001)
+    if not harness.until(lambda: stopped(proc.pid)):
+        raise AssertionError("the program did not stop")
     terminal.type(text.replace("\n", "\r").encode())
     echo = text.replace("\n", "\r\n").encode()
     while not terminal.screen.data.endswith(echo):
