@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The documents against the program: README.md's help and banner, and the manual page's banner
-and version, must be what the program itself writes.
+"""The documents against the program: README.md's help, games and banner, and the manual page's
+banner and version, must be what the program itself writes.
 
     documents_test.py README MAN_PAGE [COMMAND...] [-- UNITTEST OPTIONS...]
 
@@ -53,6 +53,12 @@ class Documents(unittest.TestCase):
     def test_the_readme_shows_the_help_as_the_program_writes_it(self):
         helps = [block for block in fenced_blocks(self.readme) if block.startswith("Usage:")]
         self.assertEqual(helps, [program("--help")])
+
+    def test_the_readme_lists_the_games_as_the_program_does(self):
+        games = program("--games")
+        first = games.split(" ", 1)[0]
+        lists = [block for block in fenced_blocks(self.readme) if block.startswith(first + " ")]
+        self.assertEqual(lists, [games])
 
     def test_the_sessions_shown_begin_with_the_programs_banner(self):
         sessions = {
