@@ -192,7 +192,6 @@ void console_pause() {
     if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved_modes) != 0) return;
     std::fflush(stdout);
     int fd = message_fd();
-    if (fd >= 0) write_all(fd, console_pause_message, sizeof console_pause_message - 1);
 
     pause_modes = saved_modes;
     pause_modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
@@ -201,6 +200,8 @@ void console_pause() {
     message_out = fd;
     start_pause_handlers();
     tcsetattr(STDIN_FILENO, TCSANOW, &pause_modes);
+    // The message only once echo is off, so that a key pressed as soon as it shows is not echoed.
+    if (fd >= 0) write_all(fd, console_pause_message, sizeof console_pause_message - 1);
     int key = read_byte(-1);
     if (key >= 0) read_rest_of_key(key);
     end_pause_handlers();
