@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Makes the one self-contained page: the template with the style, xterm.js, the program's
-JavaScript and WebAssembly (as base64, handed over as wasmBinary so that nothing is fetched) and
-the page's script filled in, and a Content-Security-Policy that allows that script by its hash,
-WebAssembly, inline style (xterm.js writes its own) and nothing else.
+JavaScript, its WebAssembly (as base64 in an element of its own, which the page's script decodes
+and compiles, so that nothing is fetched) and the page's script filled in, and a
+Content-Security-Policy that allows that script by its hash, WebAssembly, inline style (xterm.js
+writes its own) and nothing else.
 
     make_page.py --template T --script S --style C --xterm DIR --program tavrel.js
                  --notices THIRD-PARTY-NOTICES --version V --output tavrel.html
@@ -39,7 +40,6 @@ def main():
     script = "\n".join([
         without_source_map(read(os.path.join(args.xterm, "lib", "xterm.js"))),
         without_source_map(read(args.program)),
-        'const programBinary = "%s";' % binary,
         read(args.script),
     ])
     if "</script" in script.lower():
@@ -52,7 +52,7 @@ def main():
     notices = notices[notices.rindex("=" * 78, 0, notices.index("\n4. xterm.js\n")):]
     page = read(args.template)
     for name, value in (("NOTICES", notices), ("POLICY", policy), ("VERSION", args.version),
-                        ("STYLE", style), ("SCRIPT", script)):
+                        ("STYLE", style), ("PROGRAM", binary), ("SCRIPT", script)):
         page = page.replace("@%s@" % name, value)
     with open(args.output, "w", encoding="utf-8", newline="\n") as out:
         out.write(page)

@@ -17,14 +17,17 @@ const NARROWEST_CELL = 5;
 // name that stands for the lines of it announced before).
 const ART = /(^|\n)(?:Tavrel, )?(?:[ #]*#[ #]*(?:\n|$))+/g;
 
-// The program's code, decoded by a plain loop (the fastest way in every engine) and compiled
-// once: each run, and the form, instantiate it afresh, which is quick. Compiled at once where the
-// engine allows it, so that the first run starts as soon as the page's script has run; else
-// in the background.
+// The program's code, from base64 in an element of its own (not a string in this script, which
+// the engine would have to read through before the script runs), decoded by the engine where it
+// can and else by a plain loop, and compiled once: each run, and the form, instantiate it
+// afresh, which is quick. Compiled at once where the engine allows it, so that the first run
+// starts as soon as the page's script has run; else in the background.
 const wasmBinary = (() => {
-    const text = atob(programBinary);
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+    const text = document.getElementById("program").textContent;
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+    const binary = atob(text);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
     return bytes;
 })();
 const compiled = (() => {
@@ -52,6 +55,8 @@ const terminal = new Terminal({
     rows: ROWS,
     convertEol: true,
     screenReaderMode: true,
+    // The page's own type (page.css), so that the browser loads one face before the banner.
+    fontFamily: "monospace",
     theme: {background: "#000000", black: "#000000"},
 });
 
@@ -273,30 +278,53 @@ terminal.element.addEventListener("paste", (event) => {
     typed(text.replace(/\r\n?|\n/g, "\r").replace(/[\x00-\x08\x0a-\x0c\x0e-\x1f\x7f]/g, ""));
 }, true);
 
+// What the program has written that the terminal has not been handed yet. Its C library writes
+// the banner a line at a time; the terminal takes it faster as one write.
+let output = [];
+
+// Hands the terminal what the program has written, as one write: once the program's stretch of
+// work ends, and before it waits for the keyboard, so that an echo comes after what it wrote.
+function flush() {
+    if (output.length === 0) return;
+    const bytes = new Uint8Array(output.reduce((size, part) => size + part.length, 0));
+    let at = 0;
+    for (const part of output) {
+        bytes.set(part, at);
+        at += part.length;
+    }
+    output = [];
+    terminal.write(bytes);
+}
+
 // The dialogue's side of the terminal, for one run.
 const dialogue = {
     instantiateWasm,
     noInitialRun: true,
-    write: (fd, bytes) => terminal.write(bytes),
+    write: (fd, bytes) => {
+        if (output.push(bytes) === 1) queueMicrotask(flush);
+    },
     key: () => new Promise((resolve) => {
+        flush();
         Object.assign(input, {wants: "key", resolve});
         drain();
     }),
     line: (size) => new Promise((resolve) => {
+        flush();
         Object.assign(input, {wants: "line", size, resolve});
         drain();
     }),
 };
 
 // One run of the dialogue in a fresh module, as a program starts afresh, in a terminal fitted
-// to its pane; what is typed while it starts is kept for it.
+// to its pane and cleared of the run before (the first has a terminal fresh from its opening);
+// what is typed while it starts is kept for it.
 async function run() {
     const token = {};
     current = token;
+    if (ended) terminal.reset();
     ended = false;
     Object.assign(input, {early: "", line: [], lines: [], wants: null, resolve: null});
     fit();
-    terminal.reset();
     terminal.write("\x1b[?45h");
     const program = await Tavrel({...dialogue});
     if (current !== token) return;
@@ -381,12 +409,19 @@ function formProgram() {
     return converter;
 }
 
-// Starts the form's instance and its list of games after the banner is drawn.
+// Makes the form and shows it, with its instance of the program and its list of games, once
+// the banner is drawn, so that none of them holds the banner back.
 function startForm() {
     if (formStarted) return;
     formStarted = true;
-    const later = () => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(listGames)));
-    terminal.write("", later);
+    const make = () => {
+        build();
+        choose();
+        form.hidden = false;
+        listGames();
+    };
+    const drawn = () => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(make)));
+    terminal.write("", drawn);
 }
 
 // Runs a one-line form with the arguments: its status and what it prints, or its error line
@@ -571,9 +606,9 @@ conversion.addEventListener("change", () => {
     choose();
     update();
 });
-build();
-choose();
+// The first run, then the focus, whose events the browser handles after the terminal has taken
+// the banner.
+run();
+terminal.focus();
 form.addEventListener("input", update);
 form.addEventListener("submit", update);
-terminal.focus();
-run();
