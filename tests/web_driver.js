@@ -11,8 +11,9 @@
 // page as it opens), narrow ({width, scenarios}: scenarios run again in a window that wide, their
 // rows as drawn), form (each {conversion, values}: the conversion chosen, the value given to each
 // field), rows (each {conversion, steps}: each step a value typed into a field or pasted into it
-// from the clipboard), tab (what keyboardOnly types), widths (window widths, each with its
-// device scale, to lay the page out in).
+// from the clipboard), opened (steps run on the page opened with nothing held back), tab (what
+// keyboardOnly types), widths (window widths, each with its device scale, to lay the page out
+// in).
 "use strict";
 
 const fs = require("fs");
@@ -131,6 +132,28 @@ async function scenario(steps, first, asRows = false) {
     }
     await until(screen, (shown) => shown.includes(plan.ended), "the end of the run");
     return {text: await screen(asRows), early: shownEarly};
+}
+
+// The plan's opened steps on the page as a person opens it, with nothing held back, and again
+// where the engine has no Uint8Array.fromBase64, each in a tab of its own: the screen of each.
+async function opened(browser) {
+    const held = page;
+    const screens = [];
+    for (const prepare of [() => {}, () => { delete Uint8Array.fromBase64; }]) {
+        page = await browser.newPage();
+        await page.evaluateOnNewDocument(prepare);
+        await page.goto("file://" + plan.page);
+        for (const step of plan.opened) {
+            await until(screen, (text) => count(text, plan.stops) >= step.stops,
+                        `stop ${step.stops} of the page as opened`);
+            await give(step);
+        }
+        await until(screen, (shown) => shown.includes(plan.ended), "the end of the run");
+        screens.push(await screen());
+        await page.close();
+    }
+    page = held;
+    return screens;
 }
 
 // What the answer shows, once the form's update has run (see page_probes.js).
@@ -311,6 +334,7 @@ async function main() {
             result.screens.push(run.text);
             result.early.push(run.early);
         }
+        result.opened = await opened(browser);
         result.spoken = await spoken();
         result.narrow = await narrow();
         result.keyboard = {start, ...await keyboardOnly()};

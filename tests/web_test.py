@@ -239,6 +239,11 @@ def rest(stop=3):
 # wrap to 80: the prompt gets 800.
 LONG_ERASE = "8" + "0" * 99 + "\x7f" * 98 + "0\r"
 
+# The run on the page as a person opens it, nothing held back: the program compiled at once, as
+# the engine allows, and its code decoded by the page's own loop where the engine has no
+# Uint8Array.fromBase64.
+OPENED = answered("800\r", "1.5\r", "400\r")
+
 # (what the run shows, its steps), each compared with a POSIX terminal given the same keys. A step
 # waits until the screen shows that many stops, then its keys reach the terminal: typed (the
 # default), or "by" the terminal's paste, "dictation" (text inserted with no key event), a key
@@ -457,6 +462,7 @@ class Page(unittest.TestCase):
             "ended": ENDED, "stops": [PAUSE] + PROMPTS,
             "scenarios": [steps for _, steps in SCENARIOS],
             "narrow": {"width": NARROW, "scenarios": [steps for _, steps in NARROW_SCENARIOS]},
+            "opened": OPENED,
             "form": [form for _, form in FORM_CASES], "tab": KEYBOARD, "widths": WIDTHS,
             "rows": [{"conversion": conversion, "steps": steps}
                      for _, conversion, steps, *_ in FORM_ROWS],
@@ -483,6 +489,11 @@ class Page(unittest.TestCase):
                 self.assertEqual(shown(run), on_terminal(steps))
                 self.assertEqual(shown(after), "", "the page's words end the screen")
                 self.assertTrue(run.endswith("\n"), "the page's words on a line of their own")
+
+    def test_the_page_as_opened_with_nothing_held_back_and_without_from_base64(self):
+        self.assertEqual(len(self.seen["opened"]), 2)
+        for screen in self.seen["opened"]:
+            self.assertEqual(shown(screen.split(ENDED, 1)[0]), on_terminal(OPENED))
 
     def test_keys_typed_early_were_typed_before_the_pause_began(self):
         for (name, steps), early in zip(SCENARIOS, self.seen["early"]):
