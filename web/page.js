@@ -39,14 +39,14 @@ const compiled = (() => {
 })();
 
 // Emscripten's hook for making the instance: from the module compiled once, at once where it
-// is compiled already.
+// is compiled already. Newer Emscriptens (Debian 13's) take what the hook returns as the
+// instance's exports: those receive gives back where the instance is made at once, else none.
 function instantiateWasm(imports, receive) {
     if (compiled instanceof WebAssembly.Module) {
-        receive(new WebAssembly.Instance(compiled, imports));
-    } else {
-        compiled.then((module) => WebAssembly.instantiate(module, imports))
-            .then((instance) => receive(instance));
+        return receive(new WebAssembly.Instance(compiled, imports)) || {};
     }
+    compiled.then((module) => WebAssembly.instantiate(module, imports))
+        .then((instance) => receive(instance));
     return {};
 }
 
