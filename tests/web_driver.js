@@ -125,13 +125,19 @@ async function scenario(steps, first, asRows = false) {
     for (const step of early) await give(step);
     const shownEarly = count(await screen(), plan.stops);
     if (first || early.length) await hold(false);
-    for (const step of steps.filter((step) => !step.early)) {
+    return {text: await play(steps.filter((step) => !step.early), asRows), early: shownEarly};
+}
+
+// Gives each step once the screen shows its stop, then waits for the page's end-of-run text:
+// the screen then (rows as drawn where asRows).
+async function play(steps, asRows = false) {
+    for (const step of steps) {
         await until(screen, (text) => count(text, plan.stops) >= step.stops,
                     `stop ${step.stops} of ${JSON.stringify(steps)}`);
         await give(step);
     }
     await until(screen, (shown) => shown.includes(plan.ended), "the end of the run");
-    return {text: await screen(asRows), early: shownEarly};
+    return screen(asRows);
 }
 
 // The plan's opened steps on the page as a person opens it, with nothing held back, and again
@@ -143,13 +149,7 @@ async function opened(browser) {
         page = await browser.newPage();
         await page.evaluateOnNewDocument(prepare);
         await page.goto("file://" + plan.page);
-        for (const step of plan.opened) {
-            await until(screen, (text) => count(text, plan.stops) >= step.stops,
-                        `stop ${step.stops} of the page as opened`);
-            await give(step);
-        }
-        await until(screen, (shown) => shown.includes(plan.ended), "the end of the run");
-        screens.push(await screen());
+        screens.push(await play(plan.opened));
         await page.close();
     }
     page = held;
