@@ -1,16 +1,14 @@
-// The command line's forms besides the dialogue: three numbers, and the options with theirs.
+// The command line's forms besides the dialogue: the options, with their values and numbers, and
+// two games' names written without them.
 #pragma once
 
 // Whether an argument is an option: a '-' that does not start a number (as in -800 and -.5), or
 // the platform's own way of asking for the help.
 bool is_option(const char* arg);
 
-// The new sensitivity from CURRENT_DPI CURRENT_SENSITIVITY NEW_DPI, alone on one line; the exit
-// status, 2 when an argument is not a number.
-int convert_arguments(char** args);
-
-// A command line of options, argv[1] being one: the help, the version, the games, or an answer
-// between games, by the distance of a turn, or as eDPI. The exit status: 2, with the reason on
+// A command line of options, argv[1] being one: the help, the version, the games and a game's
+// zooms, or an answer between games (at another field of view too), of a FOV on the screen, of a
+// zoom's setting, by the distance of a turn, or as eDPI. The exit status: 2, with the reason on
 // standard error and nothing on standard output, when the command line is refused.
 int run_options(int argc, char** argv);
 

@@ -24,13 +24,10 @@ namespace {
 
 // --- Reading ---
 
-// Zero-initialised, so that its buffer takes no room in the executable file.
-Input input;
-
 // Reads [begin, end) whole as one number with the arguments' own reader; false when it is not
 // one. A whole number too large for a double reads as infinite, to be refused as out of range.
 bool read_whole(const char* begin, const char* end, double& value) {
-    const char* fault = number_fault(input, begin, static_cast<std::size_t>(end - begin), value);
+    const char* fault = number_fault(begin, static_cast<std::size_t>(end - begin), value);
     return !fault || fault == too_large;
 }
 
@@ -44,8 +41,6 @@ bool read_pair(const char* text, const char* separators, double& width, double& 
 }
 
 // --- Angles ---
-
-constexpr double pi = 3.14159265358979323846;
 
 // Below this, tan x and atan x are x to far better than a double's precision (x² ÷ 3 < 2^-53).
 constexpr double small_angle = 1e-9;
@@ -134,6 +129,28 @@ double horizontal_fov(const Fov& fov, double width, double height) {
 double vertical_fov(const Fov& fov, double width, double height) {
     Scaled aspect = over(scaled(width), scaled(height));
     return degrees_of(over(horizontal_tangent(fov, width, height), aspect));
+}
+
+// The tangent on the screen, carried to the measure: over the aspect for a vertical one, times
+// the measure's own aspect over the screen's for one of its own aspect.
+double degrees_in(const Fov& fov, const Measure& measure, double width, double height) {
+    const Measure& own = fov.measure;
+    if (own.kind == measure.kind && own.width == measure.width && own.height == measure.height) {
+        return fov.degrees;
+    }
+    Scaled t = horizontal_tangent(fov, width, height);
+    Scaled aspect = over(scaled(width), scaled(height));
+    if (measure.kind == 'v') t = over(t, aspect);
+    if (measure.kind == 'a') {
+        t = over(times(t, over(scaled(measure.width), scaled(measure.height))), aspect);
+    }
+    return degrees_of(t);
+}
+
+// P% of the height is P · height ÷ width percent of the width.
+double match_across(double match, bool vertical, double width, double height) {
+    if (!vertical) return match;
+    return value(over(times(scaled(match), scaled(height)), scaled(width)));
 }
 
 // sens · (DPI · yaw) ÷ (new DPI · new yaw) · atan(c · t2) ÷ atan(c · t1), or t2 ÷ t1 at c = 0.

@@ -3,6 +3,9 @@
 // aspect is width to height.
 #pragma once
 
+// The one value of pi the sums take.
+constexpr double pi = 3.14159265358979323846;
+
 // How a FOV is measured: horizontally on the screen ('h'), vertically ('v'), or horizontally at
 // an aspect of its own, width:height, and widened to the screen ('a'); 0 when not said.
 struct Measure {
@@ -34,6 +37,14 @@ double horizontal_fov(const Fov& fov, double width, double height);
 
 // Its vertical degrees there.
 double vertical_fov(const Fov& fov, double width, double height);
+
+// The FOV's degrees in another measure on a screen of aspect width:height: the degrees as
+// written where the measure is the FOV's own.
+double degrees_in(const Fov& fov, const Measure& measure, double width, double height);
+
+// A match point as percent of the way from the centre of the screen to its side: as given, or,
+// where it is to the top (vertical), carried across the screen of aspect width:height.
+double match_across(double match, bool vertical, double width, double height);
 
 // The sensitivity in a game of another yaw and FOV, at a new DPI, that takes the same hand
 // movement to turn the view onto a point match percent of the way from the centre of the screen

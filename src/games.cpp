@@ -12,8 +12,11 @@
 #include "games.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
+
+#include "fov.h"
 
 // Sorted by name, as --games lists them.
 const Game games[] = {
@@ -196,7 +199,7 @@ const Game games[] = {
     // FOV: vertical, in KovaaK's list ("vML") and in
     // https://esportstales.com/call-of-duty/best-fov-field-of-view-modern-warfare-and-warzone
     {"r6",
-     0.9 / 3.14159265358979323846,
+     0.9 / pi,
      "v",
      "Tom Clancy's Rainbow Six Siege",
      {"siege", "rainbow six", "rainbow 6", "r6s", "rainbow six siege", "siege x"},
@@ -439,6 +442,14 @@ bool is_linear(const Game& game) {
 // The range's ends are settings the game takes.
 bool in_range(const Game& game, double setting) {
     return setting >= game.sum.least && setting <= game.sum.most;
+}
+
+// Six digits, as the answers are written.
+RangeText range_text(const Game& game) {
+    RangeText text;
+    std::snprintf(text.least, sizeof text.least, "%g", game.sum.least);
+    std::snprintf(text.most, sizeof text.most, "%g", game.sum.most);
+    return text;
 }
 
 // The second setting at the game's default.

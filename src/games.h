@@ -12,9 +12,9 @@ constexpr std::size_t max_names = 12;
 // slider's percentage, times the setting and a second setting kept in a config file, or a curve.
 enum class Scale { linear, percent, product, curve };
 
-// The sum from a setting s to degrees per count: yaw * m^exponent * (factor * s + offset)^power,
-// where m is the second setting (its default here; exponent 0 where there is none, -1 where the
-// game divides by it), and s is taken from least to most. A linear game is yaw * s.
+// The sum from a setting s to degrees per count: yaw * (factor * s + offset)^power, times m where
+// the exponent is 1 and over m where it is -1, m being the second setting (its default here;
+// exponent 0 where there is none), and s taken from least to most. A linear game is yaw * s.
 struct Sum {
     Scale scale;
     double factor;
@@ -73,6 +73,12 @@ bool game_has_word(const Game& game, const char* word);
 bool is_linear(const Game& game);
 // Whether the setting is within the game's range.
 bool in_range(const Game& game, double setting);
+// The ends of a game's setting as the program writes them.
+struct RangeText {
+    char least[32];
+    char most[32];
+};
+RangeText range_text(const Game& game);
 // Degrees of turn per count at this setting, the second setting at its default.
 double degrees_per_count(const Game& game, double setting);
 // The same with the second setting given.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "answers.h"
 #include "banner.h"
 #include "console.h"
 #include "convert.h"
@@ -34,9 +35,6 @@ void write_line(const char* text) {
 long read_stdin(void*, char* buf, std::size_t size) {
     return console_read(buf, size);
 }
-
-// Zero-initialised, so that its 64 KiB buffer takes no room in the executable file.
-Input input;
 
 // One conversion as a dialogue: banner, pause, the three values, the result, pause.
 int converse() {

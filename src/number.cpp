@@ -272,19 +272,22 @@ void discard_line(Input& in) {
     }
 }
 
+Input input;
+
 const char too_large[] = "is too large";
 
 // A text must be the number and nothing else. Any comma right after the number is named, where
 // a prompt names only a comma and a digit: a prompt ignores what follows the number ("1, 5" is
 // 1), so only a comma that makes a different number is worth a message there, while a text with
 // anything after its number is refused anyway and a comma is then the likely reason.
-const char* number_fault(Input& in, const char* text, std::size_t length, double& value) {
+const char* number_fault(const char* text, std::size_t length, double& value) {
     Text source = {text, length};
-    start_input(in, read_text, &source);
-    bool read = read_number(in, value);
-    bool whole = in.pos == in.len && source.left == 0;
+    start_input(input, read_text, &source);
+    bool read = read_number(input, value);
+    bool whole = input.pos == input.len && source.left == 0;
     if (read && whole) return nullptr;
-    if (!whole && in.buf[in.pos] == ',') return "is not a number; the decimal separator is '.'";
+    if (!whole && input.buf[input.pos] == ',')
+        return "is not a number; the decimal separator is '.'";
     if (whole && std::isinf(value)) return too_large;
     return "is not a number";
 }

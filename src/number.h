@@ -30,10 +30,15 @@ void discard_line(Input& in);
 // Why a whole text that is a number too large for a double is refused; value is then infinite.
 extern const char too_large[];
 
-// Reads the length bytes of text, all of them, as one number by the prompts' rules into value;
-// what is wrong with them, in words that follow the quoted text ("is not a number",
-// too_large...), or nullptr when they are one.
-const char* number_fault(Input& in, const char* text, std::size_t length, double& value);
+// The program's one input buffer: the prompts read standard input through it, and each text
+// read whole as a number goes through it too. Zero-initialised, so that its 64 KiB take no room in
+// the executable file.
+extern Input input;
+
+// Reads the length bytes of text, all of them, as one number by the prompts' rules into value,
+// through input; what is wrong with them, in words that follow the quoted text ("is not a
+// number", too_large...), or nullptr when they are one.
+const char* number_fault(const char* text, std::size_t length, double& value);
 
 // Writes the prompt and reads a number until one is given; false when input ends first. A number
 // followed at once by a comma and a digit (1,5) is not taken, and standard error says why.

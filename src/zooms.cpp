@@ -135,21 +135,6 @@ const std::size_t zoom_count = sizeof zooms / sizeof zooms[0];
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
-
-// The FOV's degrees in a measure of its own, on a screen of aspect width:height: the degrees as
-// written where the measure is the FOV's.
-double degrees_in(const Fov& fov, const Measure& measure, double width, double height) {
-    const Measure& own = fov.measure;
-    if (own.kind == measure.kind && own.width == measure.width && own.height == measure.height) {
-        return fov.degrees;
-    }
-    double t = std::tan(horizontal_fov(fov, width, height) * pi / 360);
-    if (measure.kind == 'v') t /= width / height;
-    if (measure.kind == 'a') t *= (measure.width / measure.height) / (width / height);
-    return std::atan(t) * 360 / pi;
-}
-
 // The zoom's FOV: its own, or its fraction of the hip-fire vertical FOV.
 Fov zoom_fov(const Zoom& zoom, const Fov& hip, double width, double height) {
     Fov fov{};
@@ -178,6 +163,18 @@ const Zoom* find_zoom(const char* game, const char* name) {
     return nullptr;
 }
 
+// Into one buffer, which holds every game's names.
+const char* zoom_names(const char* game) {
+    static char names[512];
+    names[0] = '\0';
+    for (const Zoom& zoom : zooms) {
+        if (std::strcmp(zoom.game, game) != 0) continue;
+        if (names[0]) std::strncat(names, ", ", sizeof names - std::strlen(names) - 1);
+        std::strncat(names, zoom.name, sizeof names - std::strlen(names) - 1);
+    }
+    return names;
+}
+
 // The turn the zoom must have, over the hip-fire turn, is the monitor distance match between the
 // two FOVs; the setting is what gives it through the game's sum, in steps of its unit.
 double zoom_setting_value(const Zoom& zoom, const Fov& hip, double match, bool vertical,
@@ -186,7 +183,7 @@ double zoom_setting_value(const Zoom& zoom, const Fov& hip, double match, bool v
     if (setting.sum == ZoomSum::coefficient) {
         return vertical ? match / 100 : match / 100 * width / height;
     }
-    double across = vertical ? match * height / width : match;
+    double across = match_across(match, vertical, width, height);
     Fov zoomed = zoom_fov(zoom, hip, width, height);
     double turn = sensitivity_at_fov(1, 1, 1, hip, 1, 1, zoomed, across, width, height);
     double factor = turn;

@@ -49,6 +49,9 @@ const ZoomSetting* find_zoom_setting(const char* game);
 // nullptr when there is none.
 const Zoom* find_zoom(const char* game, const char* name);
 
+// The names of the game's zooms, as --zoom takes them, one after another with commas between.
+const char* zoom_names(const char* game);
+
 // The value to type into the zoom's setting so that the zoom turns the view onto a point match
 // percent of the way from the centre of the screen to its side (to its top where vertical) as
 // hip fire at the FOV hip does, on a screen of aspect width:height.

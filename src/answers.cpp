@@ -1,0 +1,166 @@
+// The answers of the forms: what each sum is given from the values, and how an answer and its
+// note are written.
+
+#include "answers.h"
+
+#include <cstdio>
+
+#include "convert.h"
+#include "listings.h"
+#include "refusal.h"
+
+namespace {
+
+// --- A game's setting in the sums ---
+
+// Whether the game's setting is the yaw times the setting: a yaw given, or a linear game.
+bool plain(const Game* game) {
+    return !game || is_linear(*game);
+}
+
+// A game's turn as the sums take it: a yaw and a sensitivity.
+struct Turn {
+    double yaw;
+    double sensitivity;
+};
+
+// The yaw and the setting, or for a game with a sum of its own the degrees per count of its
+// setting and a sensitivity of 1.
+Turn turn_of(const Game* game, double yaw, double setting) {
+    if (plain(game)) return {yaw, setting};
+    return {degrees_per_count(*game, setting), 1};
+}
+
+// The yaw the sums answer for: the game's, or 1 for a game with a sum of its own, whose
+// answer is then degrees per count.
+double yaw_for(const Game* game, double yaw) {
+    return plain(game) ? yaw : 1;
+}
+
+// The answer as the game's setting: as the sums give it, or the setting for its degrees per
+// count.
+double setting_of(const Game* game, double answer) {
+    return plain(game) ? answer : setting_for(*game, answer);
+}
+
+// --to's new DPI: the DPI when not given.
+double new_dpi_of(const Values& v) {
+    return v.count == 3 ? v.number[2] : v.number[0];
+}
+
+// --- Writing an answer ---
+
+// Writes the answer alone on one line, and says on standard error where it is the setting of a
+// game that cannot be set to it (a slider past its end). An answer refuses nothing.
+bool print_answer(double answer, const Values& v) {
+    std::printf("%g\n", answer);
+    const Game* game = v.answer_game;
+    if (!game || plain(game) || in_range(*game, answer)) return true;
+    RangeText range = range_text(*game);
+    std::fflush(stdout);
+    complain("outside the range of %s's sensitivity, %s to %s", game->title, range.least,
+             range.most);
+    return true;
+}
+
+// A zoom setting's value as the game shows it: a percentage with its sign.
+void format_setting(char (&text)[32], const ZoomSetting& setting, double value) {
+    const char* format = setting.sum == ZoomSum::percent ? "%g%%" : "%g";
+    std::snprintf(text, sizeof text, format, value);
+}
+
+}  // namespace
+
+// --- The forms' answers ---
+
+bool between_games(const Values& v) {
+    Turn from = turn_of(v.game, v.yaw, v.number[1]);
+    double answer = sensitivity_in_game(v.number[0], from.sensitivity, from.yaw, new_dpi_of(v),
+                                        yaw_for(v.to_game, v.to_yaw));
+    return print_answer(setting_of(v.to_game, answer), v);
+}
+
+bool between_fovs(const Values& v) {
+    Turn from = turn_of(v.game, v.yaw, v.number[1]);
+    double across = match_across(v.match, v.vertical, v.width, v.height);
+    double answer =
+        sensitivity_at_fov(v.number[0], from.sensitivity, from.yaw, v.fov, new_dpi_of(v),
+                           yaw_for(v.to_game, v.to_yaw), v.to_fov, across, v.width, v.height);
+    return print_answer(setting_of(v.to_game, answer), v);
+}
+
+bool hfov(const Values& v) {
+    return print_answer(horizontal_fov(v.fov, v.width, v.height), v);
+}
+
+bool vfov(const Values& v) {
+    return print_answer(vertical_fov(v.fov, v.width, v.height), v);
+}
+
+bool cm360(const Values& v) {
+    Turn turn = turn_of(v.game, v.yaw, v.number[1]);
+    return print_answer(cm_per_turn(v.number[0], turn.sensitivity, turn.yaw), v);
+}
+
+bool in360(const Values& v) {
+    Turn turn = turn_of(v.game, v.yaw, v.number[1]);
+    return print_answer(inches_per_turn(v.number[0], turn.sensitivity, turn.yaw), v);
+}
+
+bool for_cm360(const Values& v) {
+    double answer = sensitivity_for_cm(v.number[0], v.number[1], yaw_for(v.game, v.yaw));
+    return print_answer(setting_of(v.game, answer), v);
+}
+
+bool edpi_of(const Values& v) {
+    return print_answer(edpi(v.number[0], v.number[1]), v);
+}
+
+// The slider's ends as the game shows them, after the value.
+bool zoom_setting(const Values& v) {
+    const ZoomSetting& setting = *find_zoom_setting(v.zoom->game);
+    double value = zoom_setting_value(*v.zoom, v.fov, v.match, v.vertical, v.width, v.height);
+    char text[32];
+    format_setting(text, setting, value);
+    std::printf("%s\n", text);
+    if (value >= setting.least && value <= setting.most) return true;
+    char least[32];
+    char most[32];
+    format_setting(least, setting, setting.least);
+    format_setting(most, setting, setting.most);
+    std::fflush(stdout);
+    complain("%s's slider goes from %s to %s only", v.game->title, least, most);
+    return true;
+}
+
+// --- The listings ---
+
+bool zooms_listed(const Values& v) {
+    if (!zoom_setting_of(v)) return false;
+    show_zooms(v.game->name);
+    return true;
+}
+
+bool games_listed(const Values& v) {
+    return show_games(v.word);
+}
+
+bool version_shown(const Values&) {
+    show_version();
+    return true;
+}
+
+// --- The three numbers ---
+
+// Each argument read whole; only the first that is not a number is named.
+int convert_arguments(char** args) {
+    double current_dpi = 0;
+    double current_sensitivity = 0;
+    double new_dpi = 0;
+    if (!read_argument(args[0], current_dpi) || !read_argument(args[1], current_sensitivity) ||
+        !read_argument(args[2], new_dpi)) {
+        return 2;
+    }
+    std::printf("%g\n", converted(current_dpi, current_sensitivity, new_dpi));
+    return 0;
+}
