@@ -4,8 +4,8 @@ test runs them.
     CASES                     piped dialogues: (name, input, stdout after the header, status[,
                               what standard error gets before the end of input's line])
     ARGUMENT_CASES            command lines: (name, arguments, stdout, stderr, status), with
-                              fov_cases.FOV_CASES, game_cases.GAME_CASES and
-                              zoom_cases.ZOOM_CASES
+                              fov_cases.FOV_CASES, fault_cases.FAULT_CASES,
+                              game_cases.GAME_CASES and zoom_cases.ZOOM_CASES
     check_cases(test, run)    the piped dialogues, a subtest each
     check_argument_cases(test, command)   the command lines, then --help, -h and --version
     forms(command)            the forms of the command line, as the program's synopsis gives them
@@ -19,6 +19,7 @@ import os
 import re
 from fractions import Fraction
 
+from fault_cases import FAULT_CASES
 from fov_cases import FOV_CASES
 from game_cases import GAME_CASES
 from runs import run
@@ -360,31 +361,14 @@ ARGUMENT_CASES = [
     ("three numbers exactly halfway past the largest double give inf",
      ["2.68156160596771e+154", "1.3407807830046643e+154", "2"],
      rounded(D("2.68156160596771e+154") * D("1.3407807830046643e+154") / 2) + "\n", "", 0),
-    # Of two faults, the one named is the first found: reading the arguments from the left, then
-    # the options against the answer, then the count of numbers, then the values.
-    ("of two faults in reading, the first from the left: two answers",
-     ["--cm360", "--in360", "-x"], "", said("options '--cm360' and '--in360' do not go together"),
-     2),
-    ("of two faults in reading, the first from the left: an unknown option",
-     ["-x", "--cm360", "--in360"], "", unknown("-x"), 2),
-    ("an option after the numbers before an option the answer does not take",
-     ["--game", "cs2", "--edpi", "800", "1", "--x"], "",
-     said("'--x' comes after the numbers; options come first"), 2),
-    ("an option the answer does not take before the count of numbers",
-     ["--game", "cs2", "--edpi", "800"], "",
-     said("options '--game' and '--edpi' do not go together"), 2),
-    ("the count of numbers before the values", ["--game", "csgo2", "--cm360", "800"], "",
-     said("too few numbers; --cm360 takes DPI SENS"), 2),
-    ("the value of --game before that of --to", ["--to", "cs3", "--game", "csgo2", "800", "1"], "",
-     unknown_game("csgo2", nearest=["csgo"]), 2),
-    ("the values before the numbers, and the numbers from the left",
-     ["--game", "cs2", "--cm360", "0", "abc"], "", not_above_zero("0", "DPI"), 2),
     # Blanks before a number argument are passed over, as at a prompt; none may follow it.
     ("blanks before a number", [" 800", "\t1.5", "400"], "3\n", "", 0),
     ("a blank after a number", ["800", "1.5 ", "400"], "", refused("1.5 "), 2),
 ]
 # The forms that take a field of view, with the answers worked out from the sums.
 ARGUMENT_CASES += FOV_CASES
+# Which of two faults a refusal names.
+ARGUMENT_CASES += FAULT_CASES
 ARGUMENT_CASES += GAME_CASES
 # The forms of the games' zooms, with the answers worked out from the games' sums.
 ARGUMENT_CASES += ZOOM_CASES

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The program through pipes: the exact bytes of whole runs and the banner's shape.
+"""The dialogue through pipes: the exact bytes of whole runs and the banner's shape.
 
     dialogue_test.py [COMMAND...] [-- UNITTEST OPTIONS...]
 
@@ -38,9 +38,6 @@ def run_on_one_pipe(stdin):
 class PipedRuns(unittest.TestCase):
     def test_whole_runs(self):
         cases.check_cases(self, lambda data: runs.run(COMMAND, data))
-
-    def test_command_line_forms(self):
-        cases.check_argument_cases(self, COMMAND)
 
     def test_output_that_cannot_be_written_fails_the_run(self):
         # Nothing the program writes reaches anyone: it says so at the end, and fails, with the

@@ -1,77 +1,13 @@
-"""The command line's fields of view: the sums worked out here, as the documents state them, and
-the cases of the forms that take a FOV, the answers from these sums and not from the program.
-
-    tan(H/2) = a * tan(V/2)                   H horizontal, V vertical, a the screen's aspect
-    tan(H/2) = tan(F/2) * a / (W/H)           F measured at W:H and widened to the screen
-    new = sens * DPI * yaw / (NEW_DPI * new yaw) * atan(c * tan(H2/2)) / atan(c * tan(H1/2))
-                                              the match at c = P/100; at c = 0 the limit,
-                                              tan(H2/2) / tan(H1/2)
+"""The cases of the forms that take a field of view, the answers from the sums of sums.py and not
+from the program.
 
 FOV_CASES, the answers and the refusals, has the rows of cases.ARGUMENT_CASES (name, arguments,
 stdout, stderr, status), and so runs wherever that table runs: natively, under an emulator, under
-Wine and in the page's form. Run as a script, it checks its sums against the documents' worked
-example (unittest's options as its arguments).
+Wine and in the page's form.
 """
 
-import math
-import unittest
-
+from sums import horizontal, matched, vertical
 from texts import said
-
-# The measure of each game's FOV setting, as --games lists it (None where it has none).
-MEASURES = {"apex": None, "cs2": "h4:3", "csgo": "h4:3", "hl2": "h4:3", "overwatch2": "h16:9",
-            "quake": "h", "quake3": "h", "quakelive": None, "tf2": "h4:3", "valorant": "h16:9"}
-YAWS = {"csgo": 0.022, "hl2": 0.022, "quake": 0.022, "quake3": 0.022, "tf2": 0.022,
-        "valorant": 0.07}
-SCREEN = "16:9"
-
-
-def ratio(aspect):
-    """W:H as the number W/H."""
-    width, height = aspect.split(":")
-    return float(width) / float(height)
-
-
-def spelled(fov, game=None):
-    """(degrees, measure) of a FOV as written, a plain one taking the game's measure."""
-    for letter in "hv":
-        if letter in fov:
-            degrees, rest = fov.split(letter, 1)
-            return float(degrees), letter + rest
-    return float(fov), MEASURES[game]
-
-
-def horizontal_tangent(fov, game=None, screen=SCREEN):
-    """tan(H/2) of the FOV's horizontal H on the screen."""
-    degrees, measure = spelled(fov, game)
-    t = math.tan(math.radians(degrees) / 2)
-    if measure == "h":
-        return t
-    if measure == "v":
-        return t * ratio(screen)
-    return t * ratio(screen) / ratio(measure[1:])
-
-
-def horizontal(fov, game=None, screen=SCREEN):
-    """The horizontal degrees on the screen."""
-    return math.degrees(2 * math.atan(horizontal_tangent(fov, game, screen)))
-
-
-def vertical(fov, game=None, screen=SCREEN):
-    """The vertical degrees on the screen."""
-    return math.degrees(2 * math.atan(horizontal_tangent(fov, game, screen) / ratio(screen)))
-
-
-def matched(dpi, sens, game, fov, to, to_fov, match=0.0, new_dpi=None, screen=SCREEN):
-    """The sensitivity in the game to at to_fov that matches the monitor distance."""
-    yaw = YAWS.get(game) or float(game)
-    new_yaw = YAWS.get(to) or float(to)
-    t1 = horizontal_tangent(fov, game, screen)
-    t2 = horizontal_tangent(to_fov, to, screen)
-    c = match / 100
-    scale = t2 / t1 if c == 0 else math.atan(c * t2) / math.atan(c * t1)
-    return sens * dpi * yaw / ((new_dpi or dpi) * new_yaw) * scale
-
 
 def answer(value):
     """The line the program prints for a value."""
@@ -285,32 +221,6 @@ FOV_REFUSALS = [
             "unexpected argument '5'; --to takes DPI SENS [NEW_DPI]"),
     refused("numbers after --vfov", ["--fov", "90h", "--vfov", "800"],
             "unexpected argument '800'; --vfov takes no numbers"),
-    # The option a refusal names: a FOV's before a game's, then --fov, --to-fov, --aspect,
-    # --match.
-    refused("--to-fov with no form names --to-fov", ["--to-fov", "103h", "800", "2"],
-            "option '--to-fov' needs --to"),
-    refused("--aspect with --cm360", ["--game", "csgo", "--aspect", "16:9", "--cm360", "800", "2"],
-            "options '--aspect' and '--cm360' do not go together"),
-    refused("--aspect and --to-fov with --cm360 name --to-fov",
-            ["--game", "csgo", "--aspect", "16:9", "--to-fov", "103", "--cm360", "800", "2"],
-            "options '--to-fov' and '--cm360' do not go together"),
-    # Of two faults of the options against the answer, a FOV's option is named before a game's,
-    # and of those of a FOV, --fov, --to-fov, --aspect and --match in that order, wherever given.
-    refused("a FOV's option named before a game's", ["--game", "cs2", "--fov", "90h"],
-            "option '--fov' needs --to, --hfov, --vfov or --zoom"),
-    refused("--to-fov named before --match", ["--hfov", "--to-fov", "90", "--match", "5"],
-            "option '--to-fov' needs --to"),
-    refused("--to-fov named before --match given first", ["--hfov", "--match", "5", "--to-fov",
-                                                          "90"], "option '--to-fov' needs --to"),
-    refused("--aspect named before --match", ["--aspect", "1:1", "--match", "5"],
-            "option '--aspect' needs --to or --zoom"),
-    refused("--aspect named before --match given first", ["--match", "5", "--aspect", "1:1"],
-            "option '--aspect' needs --to or --zoom"),
-    # Of two values refused, --game's before the FOV's, and the FOV's before the match's.
-    refused("a game's value named before a FOV's", ["--fov", "0", "--game", "xx", "--hfov"],
-            "unknown game 'xx'; give its yaw, as --game 0.0066 (tavrel --games lists the games)"),
-    refused("a FOV's value named before a match's",
-            ["--match", "200"] + between("quake", "0", "quake", "90", "800", "1"), "'0': " + RANGE),
     # No blank after a number of a FOV or an aspect: not before a measure, a ':' or the end.
     refused("a blank between a FOV's degrees and its measure", ["--fov", "90 h", "--hfov"],
             "'90 h' " + SPELLINGS),
@@ -324,18 +234,3 @@ FOV_REFUSALS = [
 ]
 
 FOV_CASES = FOV_ANSWERS + FOV_REFUSALS
-
-
-class WorkedExample(unittest.TestCase):
-    def test_the_sums_of_the_fields_of_view_give_the_worked_example(self):
-        # The documents' example: FOV 90 (4:3) of a Source game to 103 (16:9) at yaw 0.07.
-        worked = ["0.592667", "0.601234", "0.605049", "0.609286"]
-        for match, expected in zip([0, 56.25, 75, 100], worked):
-            with self.subTest(match=match):
-                self.assertEqual("%g" % matched(800, 2, "csgo", "90", "valorant", "103", match),
-                                 expected)
-        self.assertEqual("%g" % horizontal("90", "csgo"), "106.26")
-
-
-if __name__ == "__main__":
-    unittest.main()

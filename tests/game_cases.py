@@ -11,7 +11,8 @@ runs wherever that table runs: natively, under an emulator, under Wine and in th
 
 import math
 
-from fov_cases import ASPECT, matched, vertical
+from fov_cases import ASPECT
+from sums import matched, vertical
 from texts import (GAME_ROWS, GAMES, HEADER, columns, refused, result, said, unknown,
                    unknown_game)
 

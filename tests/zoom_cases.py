@@ -21,7 +21,7 @@ as its arguments).
 import math
 import unittest
 
-from fov_cases import horizontal_tangent, matched, ratio
+from sums import horizontal_tangent, matched, ratio
 from texts import said
 
 # Each game's zooms as the sources give them: the FOV as --fov spells it, or the fraction of the
