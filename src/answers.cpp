@@ -50,16 +50,34 @@ double new_dpi_of(const Values& v) {
 
 // --- Writing an answer ---
 
+// Says on standard error where a FOV given as a game's setting is outside the range of the
+// setting, since the game cannot be set to it. A FOV spelled with its measure is degrees on the
+// screen, which a zoom may show.
+void note_fov(const Game* game, const Fov& fov) {
+    const View* view = game && fov.setting ? view_of(*game) : nullptr;
+    if (!view || (fov.degrees >= view->least && fov.degrees <= view->most)) return;
+    char least[32];
+    char most[32];
+    std::snprintf(least, sizeof least, "%g", view->least);
+    std::snprintf(most, sizeof most, "%g", view->most);
+    std::fflush(stdout);
+    complain("%s's FOV setting goes from %s to %s only", game->title, least, most);
+}
+
 // Writes the answer alone on one line, and says on standard error where it is the setting of a
-// game that cannot be set to it (a slider past its end). An answer refuses nothing.
+// game that cannot be set to it (a slider past its end), and where a FOV given is one the game
+// cannot be set to. An answer refuses nothing.
 bool print_answer(double answer, const Values& v) {
     std::printf("%g\n", answer);
     const Game* game = v.answer_game;
-    if (!game || plain(game) || in_range(*game, answer)) return true;
-    RangeText range = range_text(*game);
-    std::fflush(stdout);
-    complain("outside the range of %s's sensitivity, %s to %s", game->title, range.least,
-             range.most);
+    if (game && !plain(game) && !in_range(*game, answer)) {
+        RangeText range = range_text(*game);
+        std::fflush(stdout);
+        complain("outside the range of %s's sensitivity, %s to %s", game->title, range.least,
+                 range.most);
+    }
+    note_fov(v.game, v.fov);
+    note_fov(v.to_game, v.to_fov);
     return true;
 }
 
@@ -123,13 +141,15 @@ bool zoom_setting(const Values& v) {
     char text[32];
     format_setting(text, setting, value);
     std::printf("%s\n", text);
-    if (value >= setting.least && value <= setting.most) return true;
-    char least[32];
-    char most[32];
-    format_setting(least, setting, setting.least);
-    format_setting(most, setting, setting.most);
-    std::fflush(stdout);
-    complain("%s's slider goes from %s to %s only", v.game->title, least, most);
+    if (value < setting.least || value > setting.most) {
+        char least[32];
+        char most[32];
+        format_setting(least, setting, setting.least);
+        format_setting(most, setting, setting.most);
+        std::fflush(stdout);
+        complain("%s's slider goes from %s to %s only", v.game->title, least, most);
+    }
+    note_fov(v.game, v.fov);
     return true;
 }
 

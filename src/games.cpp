@@ -275,6 +275,45 @@ const std::size_t game_count = sizeof games / sizeof games[0];
 
 namespace {
 
+constexpr double no_end = std::numeric_limits<double>::infinity();
+
+}  // namespace
+
+// By id, each with its source.
+const View views[] = {
+    // KovaaK's list's "16MF9" (see cod): a screen of another aspect is filled with the 16:9
+    // picture, so that 21:9 crops its height and 4:3 its sides
+    {"cod", true, 0, no_end, 0},
+    // CGameRules::ClientSettingsChanged clamps fov_desired to 75 to 90, in
+    // ValveSoftware/source-sdk-2013, src/game/shared/gamerules.cpp, and
+    // src/game/client/hl2/clientmode_hlnormal.cpp registers it as "75"; Half-Life 2's
+    // episodes and Lost Coast are built from the same sources (see their rows), and so is
+    // Deathmatch, whose CHL2MPRules::ClientSettingsChanged ends in the same clamp
+    // (src/game/shared/hl2mp/hl2mp_gamerules.cpp)
+    {"hl2", false, 75, 90, 75},
+    {"hl2dm", false, 75, 90, 75},
+    {"hl2ep1", false, 75, 90, 75},
+    {"hl2ep2", false, 75, 90, 75},
+    {"hl2lc", false, 75, 90, 75},
+    // KovaaK's list's "16MF9" (see the game's row)
+    {"overwatch2", true, 0, no_end, 0},
+    // CTFGameRules::ClientSettingsChanged clamps fov_desired to 75 to MAX_FOV, 90 in
+    // src/game/shared/shareddefs.h, in ValveSoftware/source-sdk-2013,
+    // src/game/shared/tf/tf_gamerules.cpp; src/game/client/tf/clientmode_tf.cpp registers it
+    // as "75"
+    {"tf2", false, 75, 90, 75},
+};
+
+// The table is small.
+const View* view_of(const Game& game) {
+    for (const View& view : views) {
+        if (std::strcmp(view.game, game.name) == 0) return &view;
+    }
+    return nullptr;
+}
+
+namespace {
+
 // Room for a name with its spaces and punctuation taken out: longer than any in the table, so
 // that a name that does not fit is no game's and close to none.
 constexpr std::size_t name_room = 48;

@@ -44,6 +44,18 @@ struct Game {
 extern const Game games[];
 extern const std::size_t game_count;
 
+// What a source settles of a game's FOV setting beyond its measure.
+struct View {
+    const char* game;  // the game's id
+    bool cropped;      // whether it crops its measure's picture to the screen (Measure)
+    double least;      // the setting's range, least to most: 0 to infinity where none is sourced
+    double most;
+    double standard;  // the setting's default; 0 where none is sourced
+};
+
+// The game's view; nullptr where nothing beyond its measure is sourced.
+const View* view_of(const Game& game);
+
 // Whether two names match: the same letters and digits but for case, spaces and ASCII
 // punctuation; a point counts too where points_count (as in a zoom's 1.5x).
 bool same_name(const char* a, const char* b, bool points_count = false);

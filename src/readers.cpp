@@ -47,12 +47,17 @@ bool read_yaw(const char* text, const char* option, double& yaw, const Game*& ga
     return true;
 }
 
-// Reads a FOV, a plain one in the measure of the game's setting; false, with the reason on
-// standard error, when it is refused.
+// Reads a FOV, a plain one in the measure of the game's setting, cropped where the game crops;
+// false, with the reason on standard error, when it is refused.
 bool read_fov(const char* text, const Game* game, Fov& fov) {
     if (const char* fault = fov_fault(text, fov)) return refuse("'%s'%s", text, fault);
     if (fov.measure.kind) return true;
-    if (game && game->fov && read_measure(game->fov, fov.measure)) return true;
+    if (game && game->fov && read_measure(game->fov, fov.measure)) {
+        const View* view = view_of(*game);
+        fov.measure.cropped = view && view->cropped;
+        fov.setting = true;
+        return true;
+    }
     return refuse(
         "'%s' needs its measure%s: %sh across the screen, %sv top to bottom, %sh4:3 "
         "across a 4:3 screen widened to this one",

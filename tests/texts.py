@@ -81,7 +81,7 @@ def not_above_zero(argument, what):
 # columns at least two spaces apart, sorted by id; a row without other names ends after its title.
 GAME_ROWS = [
     ('apex', '0.022', '-', 'Apex Legends', ''),
-    ('cod', '0.0066', 'h16:9', 'Call of Duty',
+    ('cod', '0.0066', 'h16:9 cropped', 'Call of Duty',
      'call of duty, warzone, wz, mw2, mwii, mw3, mwiii, bo6, black ops 6, modern warfare'),
     ('cs2', '0.022', 'h4:3', 'Counter-Strike 2', 'cs, counter strike'),
     ('csgo', '0.022', 'h4:3', 'Counter-Strike: Global Offensive', 'global offensive'),
@@ -101,7 +101,7 @@ GAME_ROWS = [
     ('hl2ep2', '0.022', 'h4:3', 'Half-Life 2: Episode Two', 'episode two, ep2'),
     ('hl2lc', '0.022', 'h4:3', 'Half-Life 2: Lost Coast', 'lost coast'),
     ('minecraft', 'curve', 'v', 'Minecraft: Java Edition', 'mc, minecraft java'),
-    ('overwatch2', '0.0066', 'h16:9', 'Overwatch 2', 'ow, ow2, overwatch'),
+    ('overwatch2', '0.0066', 'h16:9 cropped', 'Overwatch 2', 'ow, ow2, overwatch'),
     ('portal', '0.022', '-', 'Portal', 'portal 1'),
     ('quake', '0.022', 'h', 'Quake', 'q1, quake 1'),
     ('quake2', '0.022', 'h', 'Quake II', 'q2'),
