@@ -103,7 +103,8 @@ const Game games[] = {
      nullptr,
      "Fortnite",
      {"fn", "fortnite battle royale", "fortnite br", "fortnite zero build"},
-     {Scale::percent, 0.01, 0, 1, 0, std::numeric_limits<double>::infinity(), nullptr, 1, 0}},
+     {Scale::percent, 0.01, 0, 1, 0, std::numeric_limits<double>::infinity(), nullptr, 1, 0},
+     true},
     // "Sens * 0.022222" for "Halo" in KovaaK's list (see cod), and "Halo: The Master Chief
     // Collection: 0.0222222..." in repo zX3no/zX3no, Writing/YawList.md; KovaaK's older list had
     // 0.02178 (repo KovaaK/SensitivityMatcher, ReleaseAssets/CustomYawList.ini), since replaced
@@ -153,7 +154,8 @@ const Game games[] = {
      "v",
      "Minecraft: Java Edition",
      {"mc", "minecraft java"},
-     {Scale::curve, 0.003, 0.2, 3, 0, 200, nullptr, 1, 0}},
+     {Scale::curve, 0.003, 0.2, 3, 0, 200, nullptr, 1, 0},
+     true},
     // https://fpssensitivity.com/blog/how-sensitivity-conversion-works,
     // https://edpi-calculator.org/tools/sensitivity-converter and
     // https://www.toolmaxy.com/blog/valorant-sensitivity-guide-cs2-apex-conversion agree, and so

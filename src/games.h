@@ -30,7 +30,8 @@ struct Sum {
 // A game as the command line names it, its yaw (degrees of turn per count at sensitivity 1, or
 // the constant of its sum), the measure of its FOV setting as --fov writes it (h, v or hW:H;
 // nullptr where none is sourced), its full title, the other names players type for it (nullptr
-// after the last), and its sum where the setting is not simply times the yaw.
+// after the last), its sum where the setting is not simply times the yaw, and whether the game
+// shows its setting as a percentage, which may then be typed with its '%'.
 struct Game {
     const char* name;
     double yaw;
@@ -38,6 +39,7 @@ struct Game {
     const char* title;
     const char* names[max_names];
     Sum sum = {Scale::linear, 1, 0, 1, 0, std::numeric_limits<double>::infinity(), nullptr, 1, 0};
+    bool percent_shown = false;
 };
 
 // The games, sorted by name.

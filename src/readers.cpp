@@ -88,6 +88,16 @@ bool read_argument(const char* text, double& value) {
     return true;
 }
 
+// The '%' is left out of the number, and kept in the refusal's quote.
+bool read_setting(const char* text, const Game* game, double& value) {
+    std::size_t length = std::strlen(text);
+    if (game && game->percent_shown && length > 0 && text[length - 1] == '%') --length;
+    if (const char* fault = number_fault(text, length, value)) {
+        return refuse("'%s' %s", text, fault);
+    }
+    return true;
+}
+
 // A setting is checked against its game's range where the game's slider ends; every other number
 // only for being above 0.
 bool check_number(const char* text, double number, Number kind, const Game* game) {
@@ -152,7 +162,7 @@ bool read_screen(const char* text, Values& v) {
 }
 
 // --match: the percent of the way to the side of the screen, with or without its '%', or with a
-// v after it to its top.
+// v after it to its top; past 100, a point beyond the edge (133v, the 4:3 edge on 16:9).
 bool read_match(const char* text, Values& v) {
     std::size_t length = std::strlen(text);
     v.vertical = length > 0 && text[length - 1] == 'v';
@@ -160,6 +170,6 @@ bool read_match(const char* text, Values& v) {
     if (const char* fault = number_fault(text, length, v.match)) {
         return refuse("'%s' %s", text, fault);
     }
-    if (v.match >= 0 && v.match <= 100) return true;
-    return refuse("'%s': a match must be from 0 to 100", text);
+    if (v.match >= 0) return true;
+    return refuse("'%s': a match must be 0 or more", text);
 }

@@ -82,6 +82,12 @@ FOV_ANSWERS = [
          matched(800, 3, "quake", "120h21:9", "csgo", "70v", 33.3, screen="32:9")),
     case("a zoomed view of the same game", between("tf2", "90", "tf2", "20h4:3", "800", "2"),
          matched(800, 2, "tf2", "90", "tf2", "20h4:3")),
+    # A match past 100 is a point beyond the side of the screen: 133v, the side of a 4:3 picture
+    # on 16:9 as players of the coefficient 1.33 speak of it, is 75 % across.
+    case("a match past the side of the screen", ["--match", "100.5"] + WORKED,
+         matched(800, 2, "csgo", "90", "valorant", "103", 100.5)),
+    case("a match past the top of the screen", ["--match", "133v"] + WORKED,
+         matched(800, 2, "csgo", "90", "valorant", "103", 133 * 9 / 16)),
     case("the same FOV keeps the full turn at any match",
          between("quake", "100", "valorant", "100h", "800", "2", options=["--match", "40"]),
          matched(800, 2, "quake", "100", "valorant", "100h", 40)),
@@ -167,9 +173,7 @@ FOV_REFUSALS = [
             "'16:9:1' " + ASPECT),
     refused("an aspect of words", ["--fov", "90h", "--aspect", "wide", "--hfov"],
             "'wide' " + ASPECT),
-    refused("a match below 0", ["--match", "-1"] + WORKED, "'-1': a match must be from 0 to 100"),
-    refused("a match above 100", ["--match", "100.5"] + WORKED,
-            "'100.5': a match must be from 0 to 100"),
+    refused("a match below 0", ["--match", "-1"] + WORKED, "'-1': a match must be 0 or more"),
     refused("a match that is no number", ["--match", "75 percent"] + WORKED,
             "'75 percent' is not a number"),
     refused("--fov without --to-fov", ["--game", "csgo", "--fov", "90", "--to", "valorant",

@@ -198,14 +198,18 @@ ZOOM_REFUSALS = [
             "unexpected argument '1'; --zooms takes no numbers"),
     refused("--zooms given twice", ["--game", "tf2", "--zooms", "--zooms"],
             "option '--zooms' given twice"),
-    refused("a vertical match above 100", zoom_args("tf2", "sniper", match="101v"),
-            "'101v': a match must be from 0 to 100"),
+    refused("a vertical match below 0", zoom_args("tf2", "sniper", match="-1v"),
+            "'-1v': a match must be 0 or more"),
     refused("a match with another letter", zoom_args("tf2", "sniper", match="75h"),
             "'75h' is not a number"),
     refused("a v and no number", zoom_args("tf2", "sniper", match="v"), "'v' is not a number"),
     refused("a zoom's hip-fire FOV out of range", zoom_args("tf2", "sniper", fov="180"),
             "'180': a field of view must be above 0 and below 180"),
 ]
+
+# A match past the edge of the screen: the coefficient's 1.33, the vertical 133 %.
+ZOOM_ANSWERS += [zoom_case("cod", "ads", match="133v"), zoom_case("tf2", "sniper", match="133v"),
+                 zoom_case("overwatch2", "ana", fov="103", match="120")]
 
 ZOOM_CASES = ZOOM_ANSWERS + ZOOM_REFUSALS
 
