@@ -46,6 +46,20 @@ struct Game {
 extern const Game games[];
 extern const std::size_t game_count;
 
+// Names players type for a title the table leaves out, or for titles of different sums, and
+// what a refusal says of them.
+struct Unlisted {
+    const char* names[max_names];  // the names, matched as the games' are; nullptr after the last
+    const char* says;              // what the name is and why no row is, after "'NAME' is "
+};
+
+// The names the table leaves out, as README's "Titles left out" gives them.
+extern const Unlisted unlisted[];
+extern const std::size_t unlisted_count;
+
+// The entry that has this name, matched as find_game matches; nullptr when there is none.
+const Unlisted* find_unlisted(const char* name);
+
 // What a source settles of a game's FOV setting beyond its measure.
 struct View {
     const char* game;  // the game's id

@@ -28,12 +28,16 @@ void put_nearest(const char* name, char (&out)[256]) {
 
 // The yaw of a game after its option, by its name or given as the number itself, and the game
 // where it is one of the table's (nullptr where a yaw is given); false, with the reason on
-// standard error, when it is neither or not above 0.
+// standard error, when it is neither (a title left out is told why) or not above 0.
 bool read_yaw(const char* text, const char* option, double& yaw, const Game*& game) {
     game = find_game(text);
     if (game) {
         yaw = game->yaw;
         return true;
+    }
+    if (const Unlisted* entry = find_unlisted(text)) {
+        return refuse("'%s' is %s; or give a game's yaw as %s YAW (tavrel --games lists the games)",
+                      text, entry->says, option);
     }
     if (number_fault(text, std::strlen(text), yaw)) {
         char nearest[256];

@@ -13,7 +13,7 @@ import math
 
 from fov_cases import ASPECT
 from sums import matched, vertical
-from texts import (GAME_ROWS, GAMES, HEADER, columns, refused, result, said, unknown,
+from texts import (GAME_ROWS, GAMES, HEADER, columns, left_out, refused, result, said, unknown,
                    unknown_game)
 
 TURN_CM = 914.4
@@ -164,12 +164,31 @@ GAME_CASES += [
      "10"], answer(r6(10) / 0.07), "", 0),
     ("a title to convert to", ["--game", "apex legends", "--to", "Overwatch 2", "800", "1"],
      answer(0.022 / 0.0066), "", 0),
-    ("an unknown game with no name near it", ["--game", "pubg", "--cm360", "800", "1"], "",
-     unknown_game("pubg"), 2),
+    ("an unknown game with no name near it", ["--game", "zzgame", "--cm360", "800", "1"], "",
+     unknown_game("zzgame"), 2),
     ("an unknown game near a title", ["--game", "apex legnds", "--cm360", "800", "1"], "",
      unknown_game("apex legnds", nearest=["Apex Legends"]), 2),
-    ("an unknown game near a short name", ["--game", "cs2", "--to", "ow3", "800", "1"], "",
-     unknown_game("ow3", "--to", ["ow"]), 2),
+    # A name of two titles whose sums differ belongs to neither, and a title left out is told
+    # why; neither is offered an example yaw.
+    ("a name of two titles", ["--game", "mw2", "--cm360", "800", "1"], "",
+     left_out("mw2", "two games: Call of Duty: Modern Warfare 2 (2009), which Tavrel leaves out, "
+              "and Modern Warfare II (2022), which is --game mwii"), 2),
+    ("a name of two titles after --to", ["--game", "cs2", "--to", "MW3", "800", "1"], "",
+     left_out("MW3", "two games: Call of Duty: Modern Warfare 3 (2011), which Tavrel leaves "
+              "out, and Modern Warfare III (2023), which is --game mwiii", "--to"), 2),
+    ("a title left out", ["--game", "Deadlock", "--cm360", "800", "1"], "",
+     left_out("Deadlock", "Deadlock, which Tavrel leaves out: its published values disagree, "
+              "and none is first-party"), 2),
+    ("a title left out by another of its names", ["--game", "cs:s", "--cm360", "800", "1"], "",
+     left_out("cs:s", "a GoldSrc or Source game that Tavrel leaves out: its own code is not "
+              "public, and no two independent sources were found"), 2),
+    ("a Battlefield is no Black Ops", ["--game", "bf6", "--cm360", "800", "1"], "",
+     left_out("bf6", "a Battlefield, which Tavrel leaves out: its slider's sum is in one list and "
+              "one converter of unstated origin only, or no two sources agree"), 2),
+    ("a title that differs by a number is not offered", ["--game", "black ops 7", "--cm360",
+     "800", "1"], "", unknown_game("black ops 7"), 2),
+    ("an unknown game near a short name", ["--game", "cs2", "--to", "vl", "800", "1"], "",
+     unknown_game("vl", "--to", ["val"]), 2),
     ("the games whose names hold a word", ["--games", "HALF life 2"],
      columns([row for row in GAME_ROWS if row[3].startswith("Half-Life 2")]), "", 0),
     ("the games whose other names hold a word", ["--games", "siege"],
