@@ -43,6 +43,24 @@ double setting_of(const Game* game, double answer) {
     return plain(game) ? answer : setting_for(*game, answer);
 }
 
+// Whether the game's sum takes the FOV given as its second setting (Splitgate's FOV).
+bool takes_fov(const Game* game, const Fov& fov) {
+    return game && game->sum.second_is_fov && fov.degrees > 0;
+}
+
+// The turn at a FOV: for a game whose sum takes its FOV setting, the degrees per count at the
+// FOV given; else as turn_of.
+Turn turn_at(const Game* game, double yaw, double setting, const Fov& fov) {
+    if (takes_fov(game, fov)) return {degrees_per_count(*game, setting, fov.degrees), 1};
+    return turn_of(game, yaw, setting);
+}
+
+// The answer as the game's setting at a FOV, the same way.
+double setting_at(const Game* game, double answer, const Fov& fov) {
+    if (takes_fov(game, fov)) return setting_for(*game, answer, fov.degrees);
+    return setting_of(game, answer);
+}
+
 // --to's new DPI: the DPI when not given.
 double new_dpi_of(const Values& v) {
     return v.count == 3 ? v.number[2] : v.number[0];
@@ -99,12 +117,12 @@ bool between_games(const Values& v) {
 }
 
 bool between_fovs(const Values& v) {
-    Turn from = turn_of(v.game, v.yaw, v.number[1]);
+    Turn from = turn_at(v.game, v.yaw, v.number[1], v.fov);
     double across = match_across(v.match, v.vertical, v.width, v.height);
     double answer =
         sensitivity_at_fov(v.number[0], from.sensitivity, from.yaw, v.fov, new_dpi_of(v),
                            yaw_for(v.to_game, v.to_yaw), v.to_fov, across, v.width, v.height);
-    return print_answer(setting_of(v.to_game, answer), v);
+    return print_answer(setting_at(v.to_game, answer, v.to_fov), v);
 }
 
 bool hfov(const Values& v) {

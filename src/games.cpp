@@ -253,7 +253,7 @@ const Game games[] = {
      nullptr,
      "Splitgate",
      {"sg"},
-     {Scale::product, 1, 0, 1, 0, std::numeric_limits<double>::infinity(), "FOV", 90, 1}},
+     {Scale::product, 1, 0, 1, 0, std::numeric_limits<double>::infinity(), "FOV", 90, 1, true}},
     // Team Fortress 2 is built from the Source SDK's multiplayer sources (see hl2), now with its
     // own project, src/game/client/client_tf.vpc in ValveSoftware/source-sdk-2013, which takes
     // in_mouse.cpp and view.cpp from client_base.vpc

@@ -25,6 +25,7 @@ struct Sum {
     const char* second;  // the second setting's name in the game's config; nullptr where none
     double second_default;
     int exponent;
+    bool second_is_fov = false;  // whether the second setting is the game's FOV setting
 };
 
 // A game as the command line names it, its yaw (degrees of turn per count at sensitivity 1, or

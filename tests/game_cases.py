@@ -168,6 +168,13 @@ GAME_CASES += [
      unknown_game("zzgame"), 2),
     ("an unknown game near a title", ["--game", "apex legnds", "--cm360", "800", "1"], "",
      unknown_game("apex legnds", nearest=["Apex Legends"]), 2),
+    # A sum that takes the game's FOV setting takes the FOV given, from it and to it.
+    ("a sum of the FOV from its game's FOV", ["--game", "splitgate", "--fov", "120h", "--to",
+     "csgo", "--to-fov", "90", "800", "7.032"],
+     answer(matched(800, 1, repr(splitgate(7.032, 120)), "120h", "csgo", "90")), "", 0),
+    ("a sum of the FOV to its game's FOV", ["--game", "csgo", "--fov", "90", "--to", "splitgate",
+     "--to-fov", "120h", "800", "1"],
+     answer(matched(800, 1, "csgo", "90", repr(splitgate(1, 120)), "120h")), "", 0),
     # A name of two titles whose sums differ belongs to neither, and a title left out is told
     # why; neither is offered an example yaw.
     ("a name of two titles", ["--game", "mw2", "--cm360", "800", "1"], "",
