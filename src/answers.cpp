@@ -79,6 +79,10 @@ void note_fov(const Game* game, const Fov& fov) {
     std::snprintf(least, sizeof least, "%g", view->least);
     std::snprintf(most, sizeof most, "%g", view->most);
     std::fflush(stdout);
+    if (view->least == view->most) {
+        complain("%s's FOV is fixed at %s", game->title, least);
+        return;
+    }
     complain("%s's FOV setting goes from %s to %s only", game->title, least, most);
 }
 
@@ -116,7 +120,21 @@ bool between_games(const Values& v) {
     return print_answer(setting_of(v.to_game, answer), v);
 }
 
-bool between_fovs(const Values& v) {
+// A FOV given, or the game's own; false, with the reason on standard error, where the game has
+// none Tavrel knows.
+bool fov_or_default(const Game* game, Fov& fov, const char* option) {
+    if (fov.degrees > 0 || default_fov(game, fov)) return true;
+    if (!game)
+        return refuse("a game given as its yaw has no FOV of its own; --to needs %s", option);
+    return refuse("%s has no FOV of its own that Tavrel knows; --to needs %s", game->title, option);
+}
+
+bool between_fovs(const Values& given) {
+    Values v = given;
+    if (!fov_or_default(v.game, v.fov, "--fov") ||
+        !fov_or_default(v.to_game, v.to_fov, "--to-fov")) {
+        return false;
+    }
     Turn from = turn_at(v.game, v.yaw, v.number[1], v.fov);
     double across = match_across(v.match, v.vertical, v.width, v.height);
     double answer =

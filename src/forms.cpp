@@ -110,7 +110,7 @@ const Form forms[] = {
      between_games},
     {"--to",
      false,
-     "--game GAME --fov FOV --to GAME --to-fov FOV [--match P] [--aspect W:H]",
+     "--game GAME [--fov FOV] --to GAME [--to-fov FOV] [--match P] [--aspect W:H]",
      "DPI SENS [NEW_DPI]",
      {Number::dpi, Number::setting, Number::dpi},
      Answer::to_game,

@@ -346,6 +346,10 @@ const View views[] = {
     // KovaaK's list's "16MF9" (see cod): a screen of another aspect is filled with the 16:9
     // picture, so that 21:9 crops its height and 4:3 its sides
     {"cod", true, 0, no_end, 0},
+    // The game's own list of its convars, as a server plugin dumps it (saul/cvar-unhide,
+    // cvarlist-csgo.md, Exe version 1.37.7.5): default_fov "90", a cheat, and no fov_desired a
+    // player can set: the FOV is fixed at 90
+    {"csgo", false, 90, 90, 90},
     // CGameRules::ClientSettingsChanged clamps fov_desired to 75 to 90, in
     // ValveSoftware/source-sdk-2013, src/game/shared/gamerules.cpp, and
     // src/game/client/hl2/clientmode_hlnormal.cpp registers it as "75"; Half-Life 2's

@@ -114,6 +114,16 @@ bool check_number(const char* text, double number, Number kind, const Game* game
                   range.most);
 }
 
+// A default is a setting of the game, read as a plain FOV is.
+bool default_fov(const Game* game, Fov& fov) {
+    const View* view = game && game->fov ? view_of(*game) : nullptr;
+    if (!view || view->standard == 0) return false;
+    fov = {view->standard, {0, 0, 0, false}, true};
+    read_measure(game->fov, fov.measure);
+    fov.measure.cropped = view->cropped;
+    return true;
+}
+
 // --game and --to: the yaws of the games.
 bool read_game(const char* text, Values& v) {
     v.game_given = text;

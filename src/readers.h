@@ -56,6 +56,10 @@ bool read_to_fov(const char* text, Values& v);
 bool read_screen(const char* text, Values& v);
 bool read_match(const char* text, Values& v);
 
+// The game's own FOV where --fov or --to-fov is not given: the default of its setting, in its
+// measure; false where none is sourced.
+bool default_fov(const Game* game, Fov& fov);
+
 // The zoom setting of --game's game; nullptr, with the reason on standard error, when it has
 // none (or is given as its yaw).
 const ZoomSetting* zoom_setting_of(const Values& v);
