@@ -366,6 +366,21 @@ NARROW_SCENARIOS = [(name, steps) for name, steps in SCENARIOS
 # pasted.
 FORM_CASES = [case for case in ARGUMENT_CASES
               if not any(ch in arg for arg in case[1] for ch in "\r\n")]
+# Values that the page's words turn on, filled into the form like the cases above and held
+# against what the program prints for them, every line the page shows: an answer with the line the
+# program adds on standard error, and refusals where a stand-in value or an option could show.
+PAGE_CASES = [
+    ("a setting outside the game's range: the answer, then the program's line",
+     ["--game", "cs2", "--to", "minecraft", "800", "0.1"]),
+    ("a setting past a game's slider: the answer, then the program's line",
+     ["--game", "cs2", "--to", "r6", "800", "200"]),
+    ("a zoom's setting past its slider: the answer, then the program's line",
+     ["--game", "overwatch2", "--zoom", "widowmaker", "--fov", "50"]),
+    ("a game with no zooms is named alone, not the zooms of a game never typed",
+     ["--game", "valorant", "--zoom", "scope"]),
+    ("a zoom that needs a FOV marks the Field of View, in the page's words",
+     ["--game", "overwatch2", "--zoom", "widowmaker"]),
+]
 KEYBOARD = ["800", "2.2", "1200"]
 # Keys typed quickly into the last field of a conversion whose other fields are filled in: each
 # value as the field holds it after a key, with the answer each gives.
@@ -404,6 +419,8 @@ FORM_ROWS = [
      [{"field": "game", "type": "0.07"}, {"field": "fov", "type": "103"}],
      "Field of View: '103' needs its measure here: 103h across the screen, 103v top to bottom, "
      "103h4:3 across a 4:3 screen", ["fov"], None),
+    ("a zoom typed before its game names no game the form stands in with", "zoom",
+     [{"field": "zoom", "type": "scope"}], "", [], None),
     ("Enter with fields empty names them, said at once", "dpi",
      [{"field": "current-dpi", "type": "800"}, {"field": "current-dpi", "press": "Enter"}],
      "To fill in: Current Sensitivity, New DPI", ["current-sensitivity", "new-dpi"], None),
@@ -464,16 +481,35 @@ def without_command_line(said, table, quoted=None):
     return "%s %s" % (quoted, table["unlisted"])
 
 
+def labelled(table, conversion, said):
+    """A line of the program as the page words it for a conversion: each option of one of its
+    fields as the field's label; and the field whose option it names last, or None."""
+    named = []
+
+    def label(match):
+        field = next((field for field in fields_of(table, conversion)
+                      if field.get("option") == match.group(0)), None)
+        if field:
+            named.append(field["id"])
+        return field["label"] if field else match.group(0)
+    text = re.sub(r"--[a-z0-9-]+", label, said)
+    return text, named[-1] if named else None
+
+
 def form_expects(table, form, out, err, status):
     """What the form shows first for a case of the command line filled into the conversion of the
-    page's table, and the field it names: the result; or for the first field (in the form's
+    page's table, and the field it names: the result, and beneath it each line the program adds on
+    standard error, in the page's words; or for the first field (in the form's
     order) whose value the program's refusal quotes, its label's place ({label}) and the refusal
     in the page's words, with the value cut to the length the table gives, a value taken for an
     option said to be no number or no game, and an unknown game said without the command line;
     nothing while that field is empty; a plain FOV for a game with no measure in the page's own
-    words."""
+    words; else, where the refusal names a field by its option, that field, each option in the
+    page's words."""
     if status == 0:
-        return fold_nan(out).rstrip("\n"), None
+        notes = [labelled(table, form["conversion"], line[len("tavrel: "):])[0]
+                 for line in err.split("\n") if line]
+        return "\n".join([fold_nan(out).rstrip("\n")] + notes), None
     said = without_command_line(err[len("tavrel: "):].rstrip("\n"), table)
     for field in fields_of(table, form["conversion"]):
         value = form["values"].get(field["id"])
@@ -491,7 +527,8 @@ def form_expects(table, form, out, err, status):
         if field.get("with") and re.search(r"\bneeds its measure\b", said):
             return "{label}: " + table["measured"].replace("%s", chars), field["id"]
         return "{label}: " + said.replace(quoted, "'%s'" % chars, 1), field["id"]
-    return said, None
+    text, field = labelled(table, form["conversion"], said)
+    return ("{label}: " + text if field else text), field
 
 
 def fields_of(table, conversion):
@@ -550,6 +587,17 @@ def same_form(page, program):
         optional(page)[option] == optional(program)[option] for option in both)
 
 
+def form_cases():
+    """The cases the form is filled in for: the command line's, and the page's own with what the
+    program prints for them; each (name, arguments, stdout, stderr, status, every line held)."""
+    cases = [case[:5] + (False,) for case in FORM_CASES]
+    for name, args in PAGE_CASES:
+        done = subprocess.run(ARGS.command + args, stdin=subprocess.DEVNULL, capture_output=True,
+                              text=True, check=False)
+        cases.append((name, args, done.stdout, done.stderr, done.returncode, True))
+    return cases
+
+
 class Page(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -560,7 +608,7 @@ class Page(unittest.TestCase):
             "scenarios": [steps for _, steps in SCENARIOS],
             "narrow": {"width": NARROW, "scenarios": [steps for _, steps in NARROW_SCENARIOS]},
             "opened": OPENED,
-            "form": [args for _, args, *_ in FORM_CASES], "tab": KEYBOARD, "widths": WIDTHS,
+            "form": [args for _, args, *_ in form_cases()], "tab": KEYBOARD, "widths": WIDTHS,
             "quick": QUICK, "phones": PHONES,
             "rows": [{"conversion": conversion, "steps": steps}
                      for _, conversion, steps, *_ in FORM_ROWS],
@@ -633,14 +681,18 @@ class Page(unittest.TestCase):
         reached = {got["form"]["conversion"] for got in self.seen["form"] if got}
         self.assertEqual(reached, {row["value"] for row in table["conversions"]},
                          "conversions no argument case fills in")
-        for (name, _, out, err, status), got in zip(FORM_CASES, self.seen["form"]):
+        for (name, _, out, err, status, whole), got in zip(form_cases(), self.seen["form"]):
             if not got:
                 continue
             with self.subTest(name):
                 first, field = form_expects(table, got["form"], out, err, status)
                 if field:
                     first = first.format(label=labels[field])
-                self.assertEqual(fold_nan(got["text"].split("\n")[0]), first)
+                lines = fold_nan(got["text"]).split("\n")
+                if status == 0 or whole:
+                    self.assertEqual("\n".join(lines), first)
+                else:
+                    self.assertEqual(lines[0], first)
                 marked = {entry["id"]: entry["described"] for entry in got["invalid"]}
                 if field:
                     self.assertEqual(marked.get(field), first, "the field is not marked")

@@ -26,7 +26,7 @@ import runs
 import web_test
 import webkit_driver
 from texts import PAUSE
-from web_test import ENDED, FORM_CASES, stops
+from web_test import ENDED, form_cases, stops
 
 MINIBROWSER = "/usr/lib/*/webkit2gtk-4.*/MiniBrowser"
 PAGE = None
@@ -259,7 +259,7 @@ class WebKitPage(unittest.TestCase):
             cls.seen["games"] = probe(browser, "games")
             cls.seen["labels"] = probe(browser, "labels")
             cls.seen["table"] = probe(browser, "form")
-            for _, args, *_ in FORM_CASES:
+            for _, args, *_ in form_cases():
                 cls.seen["form"].append(fill(browser, args))
             cls.seen["quick"] = quick_keys(browser)
             for _, conversion, steps, *_ in web_test.FORM_ROWS:

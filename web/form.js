@@ -81,6 +81,8 @@ const printed = {1: "", 2: ""};
 const printedText = new TextDecoder();
 let converter = null;
 let formStarted = false;
+// Each game's title by its id, from the program's list.
+const titles = {};
 
 // The form's instance of the program, made once it is needed or once the banner is on screen,
 // so that it does not hold the banner back.
@@ -109,12 +111,15 @@ function startForm() {
 }
 
 // Runs a one-line form with the arguments: its status and what it prints, or its error line
-// without the program's name.
+// without the program's name; and, where it is done, the lines it adds on standard error (a
+// setting outside the game's range), each without the program's name.
 function convert(program, args) {
     printed[1] = printed[2] = "";
     const status = program.main(args, false);
-    const text = status === 0 ? printed[1] : printed[2].replace(/^tavrel: /, "");
-    return {status, text: text.replace(/\n$/, "")};
+    const lines = (fd) => printed[fd].replace(/\n$/, "").split("\n").filter((line) => line)
+        .map((line) => line.replace(/^tavrel: /, ""));
+    const text = status === 0 ? printed[1].replace(/\n$/, "") : lines(2).join("\n");
+    return {status, text, notes: status === 0 ? lines(2) : []};
 }
 
 // The fields of a conversion, in order.
@@ -207,11 +212,31 @@ function reason(field, value, said) {
     return said.slice(0, from + 1) + cut(said.slice(from + 1, to)) + said.slice(to);
 }
 
+// The field of the conversion whose option a line of the program names last (--fov in "--zoom
+// needs --fov"), or null; and the line with each option of a field written as its label.
+function namedField(row, said) {
+    let named = null;
+    const text = said.replace(/--[a-z0-9-]+/g, (option) => {
+        const field = fieldsOf(row).find((other) => other.option === option);
+        if (field) named = field;
+        return field ? field.label : option;
+    });
+    return {field: named, text};
+}
+
+// Whether a line names a value the form gave a field in place of what was typed: a sample
+// quoted, or the title of a game given as a sample.
+function namesSample(text, sampled) {
+    return sampled.some((other) => text.includes(`'${other.sample}'`) ||
+                        (other.kind === "game" && titles[other.sample] &&
+                         text.includes(titles[other.sample])));
+}
+
 // What the program says of one field's value, checked alone: the other fields given values
 // they take, the one it goes with its own where that is typed and not wrong, and so the others
 // before it that go with that one (a zoom, beside its game, for a FOV); "" when it takes the
-// value, or when what is refused is a sample given to another field (a zoom of another game than
-// the one typed).
+// value, or when what is refused names a sample given to another field (a zoom of another game
+// than the one typed, or the zooms of the game that stands in for one not typed or wrong).
 function check(program, row, field, wrong) {
     const entered = (other) => document.getElementById(other.id).value;
     const right = (other) => entered(other) !== "" && !wrong.has(other.id);
@@ -224,16 +249,16 @@ function check(program, row, field, wrong) {
     const done = convert(program, argsOf(row, valueOf));
     if (done.status === 0) return "";
     const sampled = fieldsOf(row).filter((other) => !own(other) && other.sample);
-    if (sampled.some((other) => done.text.includes(`'${other.sample}'`))) return "";
+    if (namesSample(done.text, sampled)) return "";
     return reason(field, document.getElementById(field.id).value, done.text);
 }
 
-// Shows lines in the answer, each its own element, an error marked as one.
+// Shows lines in the answer, each its own element, an error or a note marked as one.
 function show(lines) {
-    answer.replaceChildren(...lines.map(({text, id}) => {
+    answer.replaceChildren(...lines.map(({text, id, kind}) => {
         const line = document.createElement("span");
         line.textContent = text;
-        line.className = id ? "error" : "result";
+        line.className = kind || (id ? "error" : "result");
         if (id) line.id = id;
         return line;
     }));
@@ -266,6 +291,27 @@ function missing(row, lines, sent) {
     }
 }
 
+// The answer once every field it needs is filled in, into lines: what the program prints and
+// each line it adds (a setting outside the game's range), in the page's words; or what is wrong,
+// on the field it names where it names one by its option, that field marked.
+function answered(program, row, value, lines) {
+    const done = convert(program, argsOf(row, value));
+    if (done.status === 0) {
+        lines.push({text: done.text, id: ""});
+        for (const note of done.notes) lines.push({text: namedField(row, note).text, kind: "note"});
+        return;
+    }
+    const {field, text} = namedField(row, reason({}, "", done.text));
+    if (!field) {
+        lines.push({text, id: "answer-error"});
+        return;
+    }
+    lines.push({text: `${field.label}: ${text}`, id: field.id + "-error"});
+    const entry = document.getElementById(field.id);
+    entry.setAttribute("aria-invalid", "true");
+    entry.setAttribute("aria-describedby", field.id + "-error");
+}
+
 // The answer for the fields as they are: what is wrong with each field typed into, each named
 // by its label and marked; else, once every field it needs is filled in, what the program
 // prints; nothing until then. A submit with fields empty names them.
@@ -292,11 +338,7 @@ async function update(event) {
     }
     const value = (field) => document.getElementById(field.id).value;
     const filled = fieldsOf(row).every((field) => field.optional || value(field) !== "");
-    if (lines.length === 0 && filled) {
-        const done = convert(program, argsOf(row, value));
-        lines.push({text: done.status === 0 ? done.text : reason({}, "", done.text),
-                    id: done.status === 0 ? "" : "answer-error"});
-    }
+    if (lines.length === 0 && filled) answered(program, row, value, lines);
     missing(row, lines, sent);
     show(lines);
     say(lines, sent);
@@ -329,6 +371,7 @@ async function listGames() {
     for (const row of convert(program, ["--games"]).text.split("\n")) {
         const [id, , , title, names] = row.trim().split(/ {2,}/);
         if (!title) continue;
+        titles[id] = title;
         list.append(new Option(names ? `${title} (${names})` : title, id));
     }
 }
