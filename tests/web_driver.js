@@ -15,7 +15,8 @@
 // with nothing held back), tab (what keyboardOnly types), quick ({conversion, fields, field,
 // values}: the fields filled, then the values typed into the field as quick keys), widths (window
 // widths, each with its device scale, to lay the page out in), phones (window widths to draw the
-// banner in). The report holds the page's table
+// banner in), named (each {conversion, values}: filled in, the zooms offered and the answer's
+// name read). The report holds the page's table
 // too, for the test to hold against the program's synopsis.
 "use strict";
 
@@ -388,6 +389,7 @@ async function main() {
         result.table = await page.evaluate(probes.form);
         result.games = await until(() => page.evaluate(probes.games),
                                    (games) => games.options.length > 0, "the list of games");
+        result.explained = await page.evaluate(probes.explained, plan.named);
         result.form = [];
         for (const args of plan.form) result.form.push(await fill(args));
         result.quick = await quickKeys();

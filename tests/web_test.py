@@ -381,6 +381,20 @@ PAGE_CASES = [
     ("a zoom that needs a FOV marks the Field of View, in the page's words",
      ["--game", "overwatch2", "--zoom", "widowmaker"]),
 ]
+# Conversions filled in, for the zooms the Zoom field then offers and what the answer is named:
+# held against the program's list of the game's zooms (tavrel --game GAME --zooms) and of games.
+NAMED = [
+    {"conversion": "zoom", "values": {"game": "csgo", "zoom": "awp-1"}},
+    {"conversion": "zoom", "values": {"game": "overwatch2", "zoom": "ana", "fov": "103"}},
+    {"conversion": "zoom", "values": {"game": "r6", "zoom": "2.5x", "fov": "90"}},
+    {"conversion": "zoom", "values": {"game": "valorant", "zoom": "scope"}},
+    {"conversion": "game", "values": {"game": "cs2", "to-game": "valorant",
+                                      "current-dpi": "800", "current-sensitivity": "2"}},
+    {"conversion": "for-cm360", "values": {"game": "apex", "cm": "30", "current-dpi": "800"}},
+]
+# The options whose value may end in % or be followed by v (the help's P): their fields take text
+# from a phone's keyboard, not digits alone.
+SUFFIXED = {"--match"}
 KEYBOARD = ["800", "2.2", "1200"]
 # Keys typed quickly into the last field of a conversion whose other fields are filled in: each
 # value as the field holds it after a key, with the answer each gives.
@@ -609,7 +623,7 @@ class Page(unittest.TestCase):
             "narrow": {"width": NARROW, "scenarios": [steps for _, steps in NARROW_SCENARIOS]},
             "opened": OPENED,
             "form": [args for _, args, *_ in form_cases()], "tab": KEYBOARD, "widths": WIDTHS,
-            "quick": QUICK, "phones": PHONES,
+            "quick": QUICK, "phones": PHONES, "named": NAMED,
             "rows": [{"conversion": conversion, "steps": steps}
                      for _, conversion, steps, *_ in FORM_ROWS],
         }
@@ -717,6 +731,54 @@ class Page(unittest.TestCase):
         kinds = {arg["id"] for row in self.seen["table"]["conversions"] for arg in row["args"]
                  if isinstance(arg, dict) and arg["kind"] == "game"}
         self.assertEqual(set(games["fields"]), kinds)
+
+    def test_each_field_says_what_it_takes_and_what_empty_means(self):
+        table = self.seen["table"]
+        for row in table["conversions"]:
+            shown = {field["id"]: field for field in self.seen["explained"]["fields"][row["value"]]}
+            for field in fields_of(table, row["value"]):
+                with self.subTest(conversion=row["value"], field=field["id"]):
+                    got = shown[field["id"]]
+                    if field.get("optional"):
+                        self.assertRegex(got["hint"], r"^Optional\b.*\bempty (is|keeps)\b")
+                    else:
+                        self.assertNotIn("Optional", got["hint"])
+                    if got["hint"]:
+                        self.assertIn(field["id"] + "-hint", got["described"].split())
+                    if field.get("option") in SUFFIXED:
+                        self.assertEqual(got["inputMode"], "text")
+                    if field["kind"] == "number" and field.get("option") not in SUFFIXED:
+                        self.assertEqual(got["inputMode"], "decimal")
+
+    def test_the_zoom_field_offers_the_games_zooms_and_the_answer_says_what_it_is(self):
+        titles = {}
+        out = subprocess.run(ARGS.command + ["--games"], capture_output=True, text=True,
+                             check=True).stdout
+        for line in out.strip("\n").split("\n"):
+            game, _, _, title, *_ = re.split(r" {2,}", line.strip())
+            titles[game] = title
+        table = self.seen["table"]
+        for case, got in zip(NAMED, self.seen["explained"]["answers"]):
+            values = case["values"]
+            with self.subTest(**values):
+                row = next(row for row in table["conversions"] if row["value"] == case["conversion"])
+                label = row["answer"]
+                if case["conversion"] != "zoom":
+                    game = values.get("to-game", values["game"])
+                    self.assertEqual(got["label"], "%s in %s" % (label, titles[game]))
+                    continue
+                done = subprocess.run(ARGS.command + ["--game", values["game"], "--zooms"],
+                                      capture_output=True, text=True, check=False)
+                zooms = []
+                # The zoom's name, its FOV, the game's setting for it and what players call it.
+                for line in done.stdout.strip("\n").split("\n") if done.returncode == 0 else []:
+                    zoom, _, setting, called = re.split(r" {2,}", line.strip())
+                    zooms.append({"value": zoom, "label": called})
+                    if zoom == values["zoom"]:
+                        label = "%s: %s (%s)" % (label, setting, called)
+                self.assertEqual(got["zooms"], zooms)
+                self.assertEqual(got["label"], label)
+                self.assertEqual(bool(zooms), done.returncode == 0)
 
     def test_each_conversion_of_the_form_is_a_form_of_the_programs_synopsis(self):
         forms = synopsis(ARGS.command)

@@ -259,6 +259,7 @@ class WebKitPage(unittest.TestCase):
             cls.seen["games"] = probe(browser, "games")
             cls.seen["labels"] = probe(browser, "labels")
             cls.seen["table"] = probe(browser, "form")
+            cls.seen["explained"] = probe(browser, "explained", web_test.NAMED)
             for _, args, *_ in form_cases():
                 cls.seen["form"].append(fill(browser, args))
             cls.seen["quick"] = quick_keys(browser)
@@ -284,6 +285,10 @@ class WebKitPage(unittest.TestCase):
     test_the_game_fields_offer_the_programs_list_of_games = \
         web_test.Page.test_the_game_fields_offer_the_programs_list_of_games
     test_the_form_as_people_fill_it_in = web_test.Page.test_the_form_as_people_fill_it_in
+    test_each_field_says_what_it_takes_and_what_empty_means = \
+        web_test.Page.test_each_field_says_what_it_takes_and_what_empty_means
+    test_the_zoom_field_offers_the_games_zooms_and_the_answer_says_what_it_is = \
+        web_test.Page.test_the_zoom_field_offers_the_games_zooms_and_the_answer_says_what_it_is
     test_the_answer_is_said_once_typing_pauses_not_at_each_key = \
         web_test.Page.test_the_answer_is_said_once_typing_pauses_not_at_each_key
     test_an_error_looks_unlike_an_answer = web_test.Page.test_an_error_looks_unlike_an_answer

@@ -8,24 +8,42 @@
 // other fields given a value they take (sample, "1" unless said), but for the field whose value
 // decides what its own means (with: a FOV's game, which gives a plain FOV its measure, or a
 // sensitivity's, which gives it its range), which keeps its own value once it is typed in and
-// right.
-const GAME = {id: "game", label: "Game", kind: "game", option: "--game", sample: "csgo"};
-const TO_GAME = {id: "to-game", label: "To Game", kind: "game", option: "--to", sample: "csgo"};
-const CM = {id: "cm", label: "cm per Turn", kind: "number"};
+// right. A field's hint, beneath it, says what it takes, and where it may be left empty, what
+// empty means (its placeholder shows that value where it is one); a field whose value may end in
+// % or v takes text from a phone's keyboard (keyboard: "text").
+const GAME_HINT = "From the list, or the game's yaw (0.022)";
+const FOV_HINT = "Degrees and a measure: 103h across the screen, 74v top to bottom, 90h4:3; " +
+                 "a plain number takes the game's measure";
+const GAME = {id: "game", label: "Game", kind: "game", option: "--game", sample: "csgo",
+              hint: GAME_HINT};
+const TO_GAME = {id: "to-game", label: "To Game", kind: "game", option: "--to", sample: "csgo",
+                 hint: GAME_HINT};
+const CM = {id: "cm", label: "cm per Turn", kind: "number",
+            hint: "The mouse's travel for a full turn, in cm"};
 const CURRENT_DPI = {id: "current-dpi", label: "Current DPI", kind: "number"};
 const CURRENT_SENSITIVITY = {id: "current-sensitivity", label: "Current Sensitivity",
                              kind: "number", with: GAME};
 const NEW_DPI = {id: "new-dpi", label: "New DPI", kind: "number"};
 const FOV = {id: "fov", label: "Field of View", kind: "text", option: "--fov", sample: "90h",
-             with: GAME};
+             with: GAME, hint: FOV_HINT};
 const TO_FOV = {id: "to-fov", label: "To Field of View", kind: "text", option: "--to-fov",
-                sample: "90h", with: TO_GAME};
+                sample: "90h", with: TO_GAME, hint: FOV_HINT};
 const ASPECT = {id: "aspect", label: "Aspect", kind: "text", option: "--aspect",
-                optional: true, sample: "16:9"};
+                optional: true, sample: "16:9", placeholder: "16:9",
+                hint: "Optional: the screen's width:height or resolution (2560x1080); " +
+                      "empty is 16:9"};
 const MATCH = {id: "match", label: "Match (%)", kind: "number", option: "--match",
-               optional: true, sample: "0"};
-const ZOOM = {id: "zoom", label: "Zoom", kind: "text", option: "--zoom", sample: "awp-1",
-              with: GAME};
+               optional: true, sample: "0", placeholder: "0", keyboard: "text",
+               hint: "Optional: the point the views match at, in % of the way from the " +
+                     "centre to the side (100v: to the top); empty is 0 %, the centre"};
+const ZOOM = {id: "zoom", label: "Zoom", kind: "zoom", option: "--zoom", sample: "awp-1",
+              with: GAME, hint: "One of the game's zooms, from the list"};
+// The fields that may be left empty in some conversions, with what empty means there.
+const KEPT_DPI = {...NEW_DPI, optional: true, placeholder: "the Current DPI",
+                  hint: "Optional: empty keeps the Current DPI"};
+const OWN_FOV = {...FOV, optional: true,
+                 hint: "Optional where the game has a hip-fire FOV of its own: empty is that " +
+                       "FOV. " + FOV_HINT};
 
 // The form's conversions, one row each, in the order of the list: each a form of the
 // program's command line, its arguments the options (as themselves) and the fields in order,
@@ -35,12 +53,12 @@ const CONVERSIONS = [
     {value: "dpi", label: "A sensitivity to a new DPI", answer: "New Sensitivity",
      args: [CURRENT_DPI, CURRENT_SENSITIVITY, NEW_DPI]},
     {value: "game", label: "A sensitivity to another game", answer: "New Sensitivity",
-     args: [GAME, TO_GAME, CURRENT_DPI, CURRENT_SENSITIVITY, {...NEW_DPI, optional: true}]},
+     args: [GAME, TO_GAME, CURRENT_DPI, CURRENT_SENSITIVITY, KEPT_DPI]},
     {value: "fov", label: "A sensitivity to another field of view", answer: "New Sensitivity",
      args: [GAME, FOV, TO_GAME, TO_FOV, ASPECT, MATCH, CURRENT_DPI, CURRENT_SENSITIVITY,
-            {...NEW_DPI, optional: true}]},
+            KEPT_DPI]},
     {value: "zoom", label: "A scope's setting", answer: "Setting",
-     args: [GAME, ZOOM, {...FOV, optional: true}, ASPECT, MATCH]},
+     args: [GAME, ZOOM, OWN_FOV, ASPECT, MATCH]},
     {value: "cm360", label: "cm per 360° turn", answer: "cm per Turn",
      args: [GAME, "--cm360", CURRENT_DPI, CURRENT_SENSITIVITY]},
     {value: "in360", label: "Inches per 360° turn", answer: "Inches per Turn",
@@ -148,32 +166,47 @@ function build() {
             label.textContent = field.label;
             const entry = document.createElement("input");
             Object.assign(entry, {id: field.id, type: "text", spellcheck: false});
-            if (field.kind === "game") {
-                entry.setAttribute("list", "games");
-                entry.setAttribute("autocapitalize", "none");
-            } else if (field.kind === "text") {
-                entry.setAttribute("autocapitalize", "none");
-            } else {
-                entry.inputMode = "decimal";
+            if (field.kind === "game" || field.kind === "zoom") {
+                entry.setAttribute("list", field.kind === "game" ? "games" : "zooms");
             }
-            box.append(label, entry);
+            if (field.kind === "number") entry.inputMode = field.keyboard || "decimal";
+            else entry.setAttribute("autocapitalize", "none");
+            const hint = document.createElement("span");
+            hint.className = "field-hint";
+            hint.id = field.id + "-hint";
+            box.append(label, entry, hint);
             fields.append(box);
         }
     }
 }
 
-// Shows the fields the chosen conversion takes, in its order, and names its answer.
+// Shows the fields the chosen conversion takes, in its order, each with its hint and placeholder
+// as that conversion has them, and names its answer.
 function choose() {
-    const used = fieldsOf(chosenConversion()).map((field) => field.id);
+    const used = fieldsOf(chosenConversion());
     const fields = document.getElementById("fields");
     for (const box of fields.children) box.hidden = true;
-    for (const id of used) {
-        const box = document.getElementById(id + "-field");
+    for (const field of used) {
+        const box = document.getElementById(field.id + "-field");
         box.hidden = false;
+        box.querySelector(".field-hint").textContent = field.hint || "";
+        box.querySelector(".field-hint").hidden = !field.hint;
+        document.getElementById(field.id).placeholder = field.placeholder || "";
         fields.append(box);
     }
     document.getElementById("answer-label").textContent = chosenConversion().answer;
-    answer.htmlFor = used.join(" ");
+    answer.htmlFor = used.map((field) => field.id).join(" ");
+}
+
+// Marks a field as wrong, described by the line that says why and by its hint; or, with no line,
+// as right, described by its hint alone.
+function mark(entry, line) {
+    const hint = document.getElementById(entry.id + "-hint");
+    const described = [line, hint && !hint.hidden ? hint.id : ""].filter((id) => id).join(" ");
+    if (line) entry.setAttribute("aria-invalid", "true");
+    else entry.removeAttribute("aria-invalid");
+    if (described) entry.setAttribute("aria-describedby", described);
+    else entry.removeAttribute("aria-describedby");
 }
 
 // The conversion's argument list with each field's value as valueOf gives it; an optional
@@ -284,11 +317,7 @@ function missing(row, lines, sent) {
     if (!named) return;
     lines.push({text: MISSING + empty.map((field) => field.label).join(", "),
                 id: "missing-error"});
-    for (const field of empty) {
-        const entry = document.getElementById(field.id);
-        entry.setAttribute("aria-invalid", "true");
-        entry.setAttribute("aria-describedby", "missing-error");
-    }
+    for (const field of empty) mark(document.getElementById(field.id), "missing-error");
 }
 
 // The answer once every field it needs is filled in, into lines: what the program prints and
@@ -307,9 +336,7 @@ function answered(program, row, value, lines) {
         return;
     }
     lines.push({text: `${field.label}: ${text}`, id: field.id + "-error"});
-    const entry = document.getElementById(field.id);
-    entry.setAttribute("aria-invalid", "true");
-    entry.setAttribute("aria-describedby", field.id + "-error");
+    mark(document.getElementById(field.id), field.id + "-error");
 }
 
 // The answer for the fields as they are: what is wrong with each field typed into, each named
@@ -322,10 +349,8 @@ async function update(event) {
     const row = chosenConversion();
     const lines = [];
     const wrong = new Set();
-    for (const entry of form.querySelectorAll("input")) {
-        entry.removeAttribute("aria-invalid");
-        entry.removeAttribute("aria-describedby");
-    }
+    for (const entry of form.querySelectorAll("input")) mark(entry, "");
+    listZooms(program, row);
     for (const field of fieldsOf(row)) {
         const entry = document.getElementById(field.id);
         const said = entry.value === "" ? "" : check(program, row, field, wrong);
@@ -333,13 +358,13 @@ async function update(event) {
         wrong.add(field.id);
         const id = field.id + "-error";
         lines.push({text: `${field.label}: ${said}`, id});
-        entry.setAttribute("aria-invalid", "true");
-        entry.setAttribute("aria-describedby", id);
+        mark(entry, id);
     }
     const value = (field) => document.getElementById(field.id).value;
     const filled = fieldsOf(row).every((field) => field.optional || value(field) !== "");
     if (lines.length === 0 && filled) answered(program, row, value, lines);
     missing(row, lines, sent);
+    document.getElementById("answer-label").textContent = answerName(row);
     show(lines);
     say(lines, sent);
 }
@@ -374,6 +399,43 @@ async function listGames() {
         titles[id] = title;
         list.append(new Option(names ? `${title} (${names})` : title, id));
     }
+}
+
+// The zooms of the game typed, from the program's own list (tavrel --game GAME --zooms: the
+// zoom's name, its FOV, the game's setting for it and what players call it, two blanks or more
+// apart), offered in the Zoom field by what players call them; listed again only when the game
+// changes, and none for a game with no zooms.
+function listZooms(program, row) {
+    if (!row.args.includes(ZOOM)) return;
+    const game = document.getElementById(GAME.id).value;
+    const list = document.getElementById("zooms");
+    if (game === list.dataset.game) return;
+    list.dataset.game = game;
+    const done = game === "" ? {status: 1} : convert(program, ["--game", game, "--zooms"]);
+    const options = [];
+    for (const line of done.status === 0 ? done.text.split("\n") : []) {
+        const [id, , setting, called] = line.trim().split(/ {2,}/);
+        if (!called) continue;
+        const option = new Option(called, id);
+        option.dataset.setting = setting;
+        options.push(option);
+    }
+    list.replaceChildren(...options);
+}
+
+// What the answer is, as the form is filled in: the game's setting for the zoom typed, by the
+// name the game gives it, with the zoom as players call it; the sensitivity in the game named,
+// by its title; else the conversion's own name for it.
+function answerName(row) {
+    const value = (field) => document.getElementById(field.id).value;
+    if (row.args.includes(ZOOM)) {
+        const zoom = [...document.getElementById("zooms").options].find(
+            (option) => option.value === value(ZOOM));
+        return zoom ? `${row.answer}: ${zoom.dataset.setting} (${zoom.label})` : row.answer;
+    }
+    const game = row.args.includes(TO_GAME) ? TO_GAME : row.args.includes(CM) ? GAME : null;
+    const title = game && titles[value(game)];
+    return title ? `${row.answer} in ${title}` : row.answer;
 }
 
 // The form's events: a conversion chosen, a field typed or pasted into, the form sent.
