@@ -42,6 +42,8 @@ from cases import ARGUMENT_CASES, CASES, forms
 from texts import CONTROL, DPI, NEW, PAUSE, SENS, fold_nan
 
 PROMPTS = [DPI, SENS, NEW]
+# The page's terminal's columns where 80 fit (a window 1280 px wide).
+COLUMNS = 80
 # What the page writes on a line of its own when a run has ended.
 ENDED = "Tavrel has ended. Press any key to run it again."
 TESTS = os.path.dirname(os.path.abspath(__file__))
@@ -179,15 +181,15 @@ def on_terminal(steps):
 
 
 def on_tmux(steps, width):
-    """The rows that tmux shows in a window of the width for the steps with the native program
-    behind it, each row as wide as the window, the history included: the steps as on_terminal
-    takes them, a paste typed (its keys hold no line break)."""
+    """The lines that tmux shows in a window of the width for the steps with the native program
+    behind it, each row it wrapped joined to the one before, blanks written kept, the history
+    included: the steps as on_terminal takes them, a paste typed (its keys hold no line break)."""
     tmux = shutil.which("tmux")
     with tempfile.TemporaryDirectory() as folder:
         base = [tmux, "-S", os.path.join(folder, "socket"), "-f", "/dev/null"]
 
         def capture():
-            return subprocess.run(base + ["capture-pane", "-p", "-N", "-S", "-", "-E", "-"],
+            return subprocess.run(base + ["capture-pane", "-p", "-N", "-J", "-S", "-", "-E", "-"],
                                   capture_output=True, text=True, check=True).stdout
 
         def dead():
@@ -211,7 +213,7 @@ def on_tmux(steps, width):
             subprocess.run(base + ["kill-server"], capture_output=True)
     dead_at = next((i for i, row in enumerate(rows) if row.startswith("Pane is dead")),
                    len(rows))
-    return shown("\n".join(rows[:dead_at]))
+    return "\n".join(rows[:dead_at])
 
 
 # --- The banner as the page's terminal shows it ---
@@ -240,13 +242,20 @@ def between_words(line, width):
     return rows + [rest]
 
 
-def wrapped_between_words(rows, width):
-    """tmux's rows the width wide for a run, the banner's (which tmux wraps at the edge) as the
-    page's terminal breaks them between words."""
-    lines = banner()
-    drawn = sum(max(1, -(-len(line) // width)) for line in lines)
-    page = [row for line in lines for row in between_words(line, width)]
-    return shown("\n".join(page + rows.split("\n")[drawn:]))
+def wrapped_between_words(lines, width, as_rows=True):
+    """What the page's terminal, the width wide, shows for a terminal's lines of a run (each
+    wrapped row joined to the one before): a line the program wrote whole from a row's start
+    broken between words; one that holds a prompt or the pause, and so what was typed after it,
+    wrapped at the edge as any terminal wraps it: as rows, or where not as_rows, as the line
+    whole (the page's screen read with each wrapped row joined)."""
+    rows = []
+    for line in lines.split("\n"):
+        if any(stop in line for stop in [PAUSE] + PROMPTS):
+            rows += [line[at:at + width] for at in range(0, max(len(line), 1), width)
+                     ] if as_rows else [line]
+        else:
+            rows += between_words(line, width)
+    return shown("\n".join(rows))
 
 
 # --- The runs typed into the page ---
@@ -646,14 +655,16 @@ class Page(unittest.TestCase):
             with self.subTest(name):
                 self.assertIn(ENDED, screen)
                 run, after = screen.split(ENDED, 1)
-                self.assertEqual(shown(run), on_terminal(steps))
+                self.assertEqual(shown(run), wrapped_between_words(on_terminal(steps), COLUMNS,
+                                                                  as_rows=False))
                 self.assertEqual(shown(after), "", "the page's words end the screen")
                 self.assertTrue(run.endswith("\n"), "the page's words on a line of their own")
 
     def test_the_page_as_opened_with_nothing_held_back_and_without_from_base64(self):
         self.assertEqual(len(self.seen["opened"]), 2)
         for screen in self.seen["opened"]:
-            self.assertEqual(shown(screen.split(ENDED, 1)[0]), on_terminal(OPENED))
+            self.assertEqual(shown(screen.split(ENDED, 1)[0]),
+                             wrapped_between_words(on_terminal(OPENED), COLUMNS, as_rows=False))
 
     def test_keys_typed_early_were_typed_before_the_pause_began(self):
         for (name, steps), early in zip(SCENARIOS, self.seen["early"]):
