@@ -228,6 +228,41 @@ const probes = {
         return {fields, answers};
     },
 
+    // The picture of the match as the form is filled in, step by step: each step ({conversion,
+    // values, change}) that conversion chosen, its fields emptied unless the step is a change,
+    // and the values typed in; then the picture's boxes and points (their attributes as numbers),
+    // its words and what names it; null where none shows.
+    pictured: async (steps) => {
+        const conversion = document.getElementById("conversion");
+        const tick = () => new Promise((resolve) => setTimeout(resolve, 0));
+        const numbers = (element, names) => Object.fromEntries(
+            names.map((name) => [name, Number(element.getAttribute(name))]));
+        const seen = [];
+        for (const step of steps) {
+            if (!step.change) {
+                conversion.value = step.conversion;
+                conversion.dispatchEvent(new Event("change", {bubbles: true}));
+                for (const field of document.querySelectorAll("#fields input")) field.value = "";
+            }
+            for (const [id, text] of Object.entries(step.values)) {
+                const field = document.getElementById(id);
+                field.value = text;
+                field.dispatchEvent(new Event("input", {bubbles: true}));
+            }
+            await tick();
+            const figure = document.getElementById("picture");
+            const svg = figure.querySelector("svg");
+            seen.push(figure.hidden || !svg.childElementCount ? null : {
+                views: [...svg.querySelectorAll("rect")].map(
+                    (rect) => numbers(rect, ["x", "y", "width", "height"])),
+                points: [...svg.querySelectorAll("circle")].map(
+                    (circle) => numbers(circle, ["cx", "cy"])),
+                text: document.getElementById(svg.getAttribute("aria-labelledby")).textContent,
+                role: svg.getAttribute("role")});
+        }
+        return seen;
+    },
+
     // Each field's label, by the field's id.
     labels: () => Object.fromEntries([...document.querySelectorAll("#fields label")].map(
         (label) => [label.htmlFor, label.textContent])),

@@ -26,6 +26,7 @@ CI is "true": then it fails (see needs.py).
 
 import argparse
 import json
+import math
 import os
 import re
 import shlex
@@ -401,6 +402,29 @@ NAMED = [
                                       "current-dpi": "800", "current-sensitivity": "2"}},
     {"conversion": "for-cm360", "values": {"game": "apex", "cm": "30", "current-dpi": "800"}},
 ]
+# The picture of the match, step by step: a conversion filled in, or a change to its fields; the
+# picture held against the degrees the program gives for each view (--hfov, --vfov), absent
+# where the conversion has no two fields of view or no answer.
+PICTURED = [
+    {"conversion": "fov", "values": {"game": "csgo", "fov": "90", "to-game": "valorant",
+                                     "to-fov": "103", "current-dpi": "800",
+                                     "current-sensitivity": "2"}},
+    {"change": True, "values": {"to-fov": "70"}},
+    {"change": True, "values": {"match": "50%"}},
+    {"change": True, "values": {"match": "100v", "aspect": "4:3"}},
+    {"change": True, "values": {"game": "cs2", "fov": "60v", "aspect": "2560x1080", "match": "0"}},
+    {"change": True, "values": {"to-fov": "abc"}},
+    {"conversion": "dpi", "values": {"current-dpi": "800", "current-sensitivity": "1.5",
+                                     "new-dpi": "400"}},
+    {"conversion": "game", "values": {"game": "cs2", "to-game": "valorant", "current-dpi": "800",
+                                      "current-sensitivity": "2"}},
+    {"conversion": "zoom", "values": {"game": "csgo", "zoom": "awp-1"}},
+]
+# The form's states that axe-core checks too: the picture showing, a line the program adds beneath
+# an answer, and a field marked for a refusal that names its option, its hint showing.
+STATES = [PICTURED[0], {"conversion": "game", "values": {
+    "game": "cs2", "to-game": "minecraft", "current-dpi": "800", "current-sensitivity": "0.1"}},
+          {"conversion": "zoom", "values": {"game": "overwatch2", "zoom": "widowmaker"}}]
 # The options whose value may end in % or be followed by v (the help's P): their fields take text
 # from a phone's keyboard, not digits alone.
 SUFFIXED = {"--match"}
@@ -554,6 +578,22 @@ def form_expects(table, form, out, err, status):
     return ("{label}: " + text if field else text), field
 
 
+def form_args(table, conversion, values):
+    """The command line a conversion of the page's table runs for the fields' values, an
+    optional field left empty (or not given) left out with its option."""
+    row = next(row for row in table["conversions"] if row["value"] == conversion)
+    args = []
+    for arg in row["args"]:
+        if isinstance(arg, str):
+            args.append(arg)
+            continue
+        value = values.get(arg["id"], "")
+        if arg.get("optional") and value == "":
+            continue
+        args += [arg["option"], value] if arg.get("option") else [value]
+    return args
+
+
 def fields_of(table, conversion):
     """The fields of a conversion of the page's table, in order."""
     row = next(row for row in table["conversions"] if row["value"] == conversion)
@@ -632,7 +672,8 @@ class Page(unittest.TestCase):
             "narrow": {"width": NARROW, "scenarios": [steps for _, steps in NARROW_SCENARIOS]},
             "opened": OPENED,
             "form": [args for _, args, *_ in form_cases()], "tab": KEYBOARD, "widths": WIDTHS,
-            "quick": QUICK, "phones": PHONES, "named": NAMED,
+            "quick": QUICK, "phones": PHONES, "named": NAMED, "pictured": PICTURED,
+            "states": STATES,
             "rows": [{"conversion": conversion, "steps": steps}
                      for _, conversion, steps, *_ in FORM_ROWS],
         }
@@ -742,6 +783,57 @@ class Page(unittest.TestCase):
         kinds = {arg["id"] for row in self.seen["table"]["conversions"] for arg in row["args"]
                  if isinstance(arg, dict) and arg["kind"] == "game"}
         self.assertEqual(set(games["fields"]), kinds)
+
+    def test_the_picture_follows_the_fields_and_shows_only_for_two_fields_of_view(self):
+        values, conversion = {}, None
+        for step, got in zip(PICTURED, self.seen["pictured"]):
+            if not step.get("change"):
+                values, conversion = {}, step["conversion"]
+            values.update(step["values"])
+            with self.subTest(conversion=conversion, **values):
+                answer = subprocess.run(ARGS.command + form_args(self.seen["table"], conversion,
+                                                                 values),
+                                        capture_output=True, text=True, check=False)
+                if conversion != "fov" or answer.returncode != 0:
+                    self.assertIsNone(got)
+                    continue
+                aspect = ["--aspect", values["aspect"]] if values.get("aspect") else []
+                views = []
+                for game, fov in (("game", "fov"), ("to-game", "to-fov")):
+                    view = ["--game", values[game], "--fov", values[fov]] + aspect
+                    views.append([subprocess.run(ARGS.command + view + [measure],
+                                                 capture_output=True, text=True,
+                                                 check=True).stdout.strip()
+                                  for measure in ("--hfov", "--vfov")])
+                self.assert_picture(got, views, values.get("match") or "0")
+
+    def assert_picture(self, got, views, match):
+        """The picture against the program's degrees for each view, (across, top to bottom):
+        each box centred, as wide and tall as the tangents of half its degrees, the wider as
+        wide as the picture, in each its point P % of the way from its centre to its side (with
+        v, to its top); the words naming each view's degrees and the point."""
+        self.assertEqual(got["role"], "img")
+        self.assertEqual(len(got["views"]), 2)
+        tangents = [[math.tan(math.radians(float(d)) / 2) for d in view] for view in views]
+        scale = got["views"][0]["width"] / 2 / tangents[0][0]
+        self.assertAlmostEqual(max(box["width"] for box in got["views"]), 200, places=6)
+        share = float(match.rstrip("%vV")) / 100
+        for box, point, (across, down), degrees in zip(got["views"], got["points"], tangents,
+                                                        views):
+            self.assertAlmostEqual(box["x"], -box["width"] / 2, places=6)
+            self.assertAlmostEqual(box["y"], -box["height"] / 2, places=6)
+            self.assertAlmostEqual(box["width"] / 2, scale * across, places=6)
+            self.assertAlmostEqual(box["height"] / 2, scale * down, places=6)
+            if match.endswith(("v", "V")):
+                self.assertEqual(point["cx"], 0)
+                self.assertAlmostEqual(point["cy"], -share * box["height"] / 2, places=6)
+            else:
+                self.assertAlmostEqual(point["cx"], share * box["width"] / 2, places=6)
+                self.assertEqual(point["cy"], 0)
+            self.assertIn("%s° across and %s° top to bottom" % tuple(degrees), got["text"])
+        self.assertIn("the centre." if share == 0 else "%g %% of the way from the centre to the %s"
+                      % (share * 100, "top" if match.endswith(("v", "V")) else "side"),
+                      got["text"])
 
     def test_each_field_says_what_it_takes_and_what_empty_means(self):
         table = self.seen["table"]
@@ -856,6 +948,9 @@ class Page(unittest.TestCase):
 
     def test_no_accessibility_violation(self):
         self.assertEqual(self.seen["violations"], [])
+        for step, violations in zip(STATES, self.seen["states"]):
+            with self.subTest(**step["values"]):
+                self.assertEqual(violations, [])
 
 
 def browser(args, unittest_argv):

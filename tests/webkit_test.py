@@ -260,6 +260,7 @@ class WebKitPage(unittest.TestCase):
             cls.seen["labels"] = probe(browser, "labels")
             cls.seen["table"] = probe(browser, "form")
             cls.seen["explained"] = probe(browser, "explained", web_test.NAMED)
+            cls.seen["pictured"] = probe(browser, "pictured", web_test.PICTURED)
             for _, args, *_ in form_cases():
                 cls.seen["form"].append(fill(browser, args))
             cls.seen["quick"] = quick_keys(browser)
@@ -285,6 +286,9 @@ class WebKitPage(unittest.TestCase):
     test_the_game_fields_offer_the_programs_list_of_games = \
         web_test.Page.test_the_game_fields_offer_the_programs_list_of_games
     test_the_form_as_people_fill_it_in = web_test.Page.test_the_form_as_people_fill_it_in
+    test_the_picture_follows_the_fields_and_shows_only_for_two_fields_of_view = \
+        web_test.Page.test_the_picture_follows_the_fields_and_shows_only_for_two_fields_of_view
+    assert_picture = web_test.Page.assert_picture
     test_each_field_says_what_it_takes_and_what_empty_means = \
         web_test.Page.test_each_field_says_what_it_takes_and_what_empty_means
     test_the_zoom_field_offers_the_games_zooms_and_the_answer_says_what_it_is = \

@@ -328,15 +328,16 @@ function answered(program, row, value, lines) {
     if (done.status === 0) {
         lines.push({text: done.text, id: ""});
         for (const note of done.notes) lines.push({text: namedField(row, note).text, kind: "note"});
-        return;
+        return true;
     }
     const {field, text} = namedField(row, reason({}, "", done.text));
     if (!field) {
         lines.push({text, id: "answer-error"});
-        return;
+        return false;
     }
     lines.push({text: `${field.label}: ${text}`, id: field.id + "-error"});
     mark(document.getElementById(field.id), field.id + "-error");
+    return false;
 }
 
 // The answer for the fields as they are: what is wrong with each field typed into, each named
@@ -362,7 +363,8 @@ async function update(event) {
     }
     const value = (field) => document.getElementById(field.id).value;
     const filled = fieldsOf(row).every((field) => field.optional || value(field) !== "");
-    if (lines.length === 0 && filled) answered(program, row, value, lines);
+    const done = lines.length === 0 && filled && answered(program, row, value, lines);
+    draw(program, row, done);
     missing(row, lines, sent);
     document.getElementById("answer-label").textContent = answerName(row);
     show(lines);
@@ -399,6 +401,82 @@ async function listGames() {
         titles[id] = title;
         list.append(new Option(names ? `${title} (${names})` : title, id));
     }
+}
+
+// --- The picture of the match ---
+
+// The picture's size across, in its own units; each view's colour and line, told apart by the
+// line as well as by the colour.
+const PICTURE_WIDTH = 200;
+const VIEWS = [{colour: "#3fd8d8", dash: ""}, {colour: "#ffd98a", dash: "6 4"}];
+const SVG = "http://www.w3.org/2000/svg";
+
+// What the program gives for a view on the screen of the aspect typed: its degrees across and
+// top to bottom (tavrel --game GAME --fov FOV [--aspect W:H] --hfov, --vfov), as it prints them;
+// null where it refuses.
+function degrees(program, game, fov, aspect) {
+    const args = ["--game", game, "--fov", fov, ...(aspect ? ["--aspect", aspect] : [])];
+    const across = convert(program, [...args, "--hfov"]);
+    const down = convert(program, [...args, "--vfov"]);
+    if (across.status !== 0 || down.status !== 0) return null;
+    return {across: across.text, down: down.text};
+}
+
+// An element of the picture with its attributes.
+function drawn(name, attributes) {
+    const element = document.createElementNS(SVG, name);
+    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+    return element;
+}
+
+// Draws what a conversion with two fields of view matched, once it has an answer: each view as
+// the part of the world it shows, a box at the screen's aspect (half as wide as the tangent of
+// half its degrees across, as tall as that of half its degrees top to bottom), the wider as wide
+// as the picture; and in each, the point the match turns it onto, P % of the way from the centre
+// to the side (or with v, to the top). Its text says the same for a screen reader. Hidden for the
+// other conversions, while there is no answer, and for a view no box can show.
+function draw(program, row, done) {
+    const figure = document.getElementById("picture");
+    const views = row.args.includes(TO_FOV) && done ? [[GAME, FOV], [TO_GAME, TO_FOV]] : [];
+    const value = (field) => document.getElementById(field.id).value;
+    const seen = views.map(([game, fov]) => degrees(program, value(game), value(fov),
+                                                    value(ASPECT)));
+    const half = (text) => Math.tan(Number(text) * Math.PI / 360);
+    const sizes = seen.map((view) => view && {x: half(view.across), y: half(view.down)});
+    // A view of 180° or more, or of none, has no box to draw.
+    const boxed = (size) => size && [size.x, size.y].every((n) => n > 0 && Number.isFinite(n));
+    figure.hidden = sizes.length === 0 || !sizes.every(boxed);
+    if (figure.hidden) {
+        figure.querySelector("svg").replaceChildren();
+        return;
+    }
+    const scale = PICTURE_WIDTH / 2 / Math.max(...sizes.map((size) => size.x));
+    const height = 2 * scale * Math.max(...sizes.map((size) => size.y));
+    const match = value(MATCH) || "0";
+    const share = parseFloat(match) / 100;
+    const upward = /v$/i.test(match.trim());
+    const svg = drawn("svg", {viewBox: `${-PICTURE_WIDTH / 2 - 4} ${-height / 2 - 4} ` +
+                                       `${PICTURE_WIDTH + 8} ${height + 8}`,
+                              role: "img", "aria-labelledby": "picture-text"});
+    sizes.forEach((size, i) => {
+        const [x, y] = [size.x * scale, size.y * scale];
+        const {colour, dash} = VIEWS[i];
+        svg.append(drawn("rect", {x: -x, y: -y, width: 2 * x, height: 2 * y, fill: "none",
+                                  stroke: colour, "stroke-dasharray": dash,
+                                  class: "view"}));
+        svg.append(drawn("circle", {cx: upward ? 0 : share * x, cy: upward ? -share * y : 0,
+                                    r: 4 - i * 1.5, fill: colour, class: "point"}));
+    });
+    const [first, second] = views.map(([game, fov], i) =>
+        `${fov.label} ${value(fov)} in ${value(game)}, ${seen[i].across}° across and ` +
+        `${seen[i].down}° top to bottom`);
+    const point = share === 0 ? "the centre"
+                              : `${match.replace(/[%v\s]+$/i, "")} % of the way from the centre ` +
+                                `to the ${upward ? "top" : "side"}`;
+    document.getElementById("picture-text").textContent =
+        `The match: solid, ${first}; dashed, ${second}; on a ${value(ASPECT) || "16:9"} screen, ` +
+        `each view's point matched at ${point}.`;
+    figure.querySelector("svg").replaceWith(svg);
 }
 
 // The zooms of the game typed, from the program's own list (tavrel --game GAME --zooms: the
