@@ -322,7 +322,8 @@ function missing(row, lines, sent) {
 
 // The answer once every field it needs is filled in, into lines: what the program prints and
 // each line it adds (a setting outside the game's range), in the page's words; or what is wrong,
-// on the field it names where it names one by its option, that field marked.
+// on the field it names where it names one by its option, that field marked. Whether it is an
+// answer.
 function answered(program, row, value, lines) {
     const done = convert(program, argsOf(row, value));
     if (done.status === 0) {
