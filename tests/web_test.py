@@ -419,6 +419,9 @@ PICTURED = [
     {"conversion": "game", "values": {"game": "cs2", "to-game": "valorant", "current-dpi": "800",
                                       "current-sensitivity": "2"}},
     {"conversion": "zoom", "values": {"game": "csgo", "zoom": "awp-1"}},
+    {"change": True, "values": {"fov": "90h4:3", "match": "75"}},
+    {"conversion": "zoom", "values": {"game": "overwatch2", "zoom": "ana", "fov": "103"}},
+    {"conversion": "zoom", "values": {"game": "r6", "zoom": "4x", "fov": "90"}},
 ]
 # The form's states that axe-core checks too: the picture showing, a line the program adds beneath
 # an answer, and a field marked for a refusal that names its option, its hint showing.
@@ -794,18 +797,36 @@ class Page(unittest.TestCase):
                 answer = subprocess.run(ARGS.command + form_args(self.seen["table"], conversion,
                                                                  values),
                                         capture_output=True, text=True, check=False)
-                if conversion != "fov" or answer.returncode != 0:
+                pairs = self.matched_views(conversion, values)
+                if not pairs or answer.returncode != 0:
                     self.assertIsNone(got)
                     continue
                 aspect = ["--aspect", values["aspect"]] if values.get("aspect") else []
                 views = []
-                for game, fov in (("game", "fov"), ("to-game", "to-fov")):
-                    view = ["--game", values[game], "--fov", values[fov]] + aspect
+                for game, fov in pairs:
+                    view = ["--game", game, "--fov", fov] + aspect
                     views.append([subprocess.run(ARGS.command + view + [measure],
                                                  capture_output=True, text=True,
                                                  check=True).stdout.strip()
                                   for measure in ("--hfov", "--vfov")])
                 self.assert_picture(got, views, values.get("match") or "0")
+
+    def matched_views(self, conversion, values):
+        """The views a conversion matches, each (game, FOV), where the picture draws them: the
+        two fields of view; the hip-fire one typed and the zoom's, as the program lists it
+        (tavrel --game GAME --zooms), where that is a FOV of its own and not a share of the
+        hip-fire one; else None."""
+        if conversion == "fov":
+            return [(values["game"], values["fov"]), (values["to-game"], values["to-fov"])]
+        if conversion != "zoom" or not values.get("fov"):
+            return None
+        zooms = subprocess.run(ARGS.command + ["--game", values["game"], "--zooms"],
+                               capture_output=True, text=True, check=True).stdout
+        for line in zooms.strip("\n").split("\n"):
+            zoom, fov, *_ = re.split(r" {2,}", line.strip())
+            if zoom == values["zoom"] and re.match(r"[0-9.]+[hv]", fov):
+                return [(values["game"], values["fov"]), (values["game"], fov)]
+        return None
 
     def assert_picture(self, got, views, match):
         """The picture against the program's degrees for each view, (across, top to bottom):

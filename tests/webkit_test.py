@@ -289,6 +289,7 @@ class WebKitPage(unittest.TestCase):
     test_the_picture_follows_the_fields_and_shows_only_for_two_fields_of_view = \
         web_test.Page.test_the_picture_follows_the_fields_and_shows_only_for_two_fields_of_view
     assert_picture = web_test.Page.assert_picture
+    matched_views = web_test.Page.matched_views
     test_each_field_says_what_it_takes_and_what_empty_means = \
         web_test.Page.test_each_field_says_what_it_takes_and_what_empty_means
     test_the_zoom_field_offers_the_games_zooms_and_the_answer_says_what_it_is = \

@@ -430,6 +430,26 @@ function drawn(name, attributes) {
     return element;
 }
 
+// The two views a conversion matched, each {name, game, fov} as typed or as the program lists
+// it: the fields of view of a conversion between them; the hip-fire field of view typed and the
+// zoom's own of a scope's setting, where the zoom has a field of view of its own (not one that is
+// a share of the hip-fire one, which the program works out); else none.
+function viewsOf(row) {
+    const value = (field) => document.getElementById(field.id).value;
+    if (row.args.includes(TO_FOV)) {
+        return [{name: `${FOV.label} ${value(FOV)}`, game: value(GAME), fov: value(FOV)},
+                {name: `${TO_FOV.label} ${value(TO_FOV)}`, game: value(TO_GAME),
+                 fov: value(TO_FOV)}];
+    }
+    const zoom = [...document.getElementById("zooms").options].find(
+        (option) => option.value === value(ZOOM));
+    const own = zoom && /^[0-9.]+[hv]/.test(zoom.dataset.fov);
+    if (!row.args.includes(ZOOM) || !value(FOV) || !own) return [];
+    return [{name: `${FOV.label} ${value(FOV)}`, game: value(GAME), fov: value(FOV)},
+            {name: `${ZOOM.label} ${zoom.value} (${zoom.dataset.fov})`, game: value(GAME),
+             fov: zoom.dataset.fov}];
+}
+
 // Draws what a conversion with two fields of view matched, once it has an answer: each view as
 // the part of the world it shows, a box at the screen's aspect (half as wide as the tangent of
 // half its degrees across, as tall as that of half its degrees top to bottom), the wider as wide
@@ -438,10 +458,9 @@ function drawn(name, attributes) {
 // other conversions, while there is no answer, and for a view no box can show.
 function draw(program, row, done) {
     const figure = document.getElementById("picture");
-    const views = row.args.includes(TO_FOV) && done ? [[GAME, FOV], [TO_GAME, TO_FOV]] : [];
+    const views = done ? viewsOf(row) : [];
     const value = (field) => document.getElementById(field.id).value;
-    const seen = views.map(([game, fov]) => degrees(program, value(game), value(fov),
-                                                    value(ASPECT)));
+    const seen = views.map(({game, fov}) => degrees(program, game, fov, value(ASPECT)));
     const half = (text) => Math.tan(Number(text) * Math.PI / 360);
     const sizes = seen.map((view) => view && {x: half(view.across), y: half(view.down)});
     // A view of 180° or more, or of none, has no box to draw.
@@ -468,9 +487,8 @@ function draw(program, row, done) {
         svg.append(drawn("circle", {cx: upward ? 0 : share * x, cy: upward ? -share * y : 0,
                                     r: 4 - i * 1.5, fill: colour, class: "point"}));
     });
-    const [first, second] = views.map(([game, fov], i) =>
-        `${fov.label} ${value(fov)} in ${value(game)}, ${seen[i].across}° across and ` +
-        `${seen[i].down}° top to bottom`);
+    const [first, second] = views.map(({name, game}, i) =>
+        `${name} in ${game}, ${seen[i].across}° across and ${seen[i].down}° top to bottom`);
     const point = share === 0 ? "the centre"
                               : `${match.replace(/[%v\s]+$/i, "")} % of the way from the centre ` +
                                 `to the ${upward ? "top" : "side"}`;
@@ -493,10 +511,11 @@ function listZooms(program, row) {
     const done = game === "" ? {status: 1} : convert(program, ["--game", game, "--zooms"]);
     const options = [];
     for (const line of done.status === 0 ? done.text.split("\n") : []) {
-        const [id, , setting, called] = line.trim().split(/ {2,}/);
+        const [id, fov, setting, called] = line.trim().split(/ {2,}/);
         if (!called) continue;
         const option = new Option(called, id);
         option.dataset.setting = setting;
+        option.dataset.fov = fov;
         options.push(option);
     }
     list.replaceChildren(...options);
