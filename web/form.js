@@ -451,9 +451,9 @@ function viewsOf(row) {
 }
 
 // Draws what a conversion with two fields of view matched, once it has an answer: each view as
-// the part of the world it shows, a box at the screen's aspect (half as wide as the tangent of
-// half its degrees across, as tall as that of half its degrees top to bottom), the wider as wide
-// as the picture; and in each, the point the match turns it onto, P % of the way from the centre
+// the world it shows, a box at the screen's aspect (its half-width the tangent of half its degrees
+// across, its half-height that of half its degrees top to bottom), the wider as wide as the
+// picture; and in each, the point the match turns it onto, P % of the way from the centre
 // to the side (or with v, to the top). Its text says the same for a screen reader. Hidden for the
 // other conversions, while there is no answer, and for a view no box can show.
 function draw(program, row, done) {
