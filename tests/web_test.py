@@ -523,7 +523,10 @@ def escaped(value):
 def without_command_line(said, table, quoted=None):
     """A refusal as the page words what speaks of the command line: an unknown game (the value
     quoted, as given or as the refusal quotes it up to its first "; ") in the words of the
-    page's table, whatever the program's words after it."""
+    page's table, whatever the program's words after it; and how to give the yaw of a title left
+    out."""
+    if table["yawGiven"] in said:
+        return said[:said.index(table["yawGiven"])] + "; " + table["leftOut"]
     if not said.startswith("unknown game " + (quoted or "'")):
         return said
     if quoted is None:

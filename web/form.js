@@ -44,6 +44,12 @@ const KEPT_DPI = {...NEW_DPI, optional: true, placeholder: "the Current DPI",
 const OWN_FOV = {...FOV, optional: true,
                  hint: "Optional where the game has a hip-fire FOV of its own: empty is that " +
                        "FOV. " + FOV_HINT};
+const GAME_FOV = {...FOV, optional: true,
+                  hint: "Optional where the game has a FOV of its own: empty is that FOV. " +
+                        FOV_HINT};
+const TO_GAME_FOV = {...TO_FOV, optional: true,
+                     hint: "Optional where the game has a FOV of its own: empty is that FOV. " +
+                           FOV_HINT};
 
 // The form's conversions, one row each, in the order of the list: each a form of the
 // program's command line, its arguments the options (as themselves) and the fields in order,
@@ -55,8 +61,8 @@ const CONVERSIONS = [
     {value: "game", label: "A sensitivity to another game", answer: "New Sensitivity",
      args: [GAME, TO_GAME, CURRENT_DPI, CURRENT_SENSITIVITY, KEPT_DPI]},
     {value: "fov", label: "A sensitivity to another field of view", answer: "New Sensitivity",
-     args: [GAME, FOV, TO_GAME, TO_FOV, ASPECT, MATCH, CURRENT_DPI, CURRENT_SENSITIVITY,
-            KEPT_DPI]},
+     args: [GAME, GAME_FOV, TO_GAME, TO_GAME_FOV, ASPECT, MATCH, CURRENT_DPI,
+            CURRENT_SENSITIVITY, KEPT_DPI]},
     {value: "zoom", label: "A scope's setting", answer: "Setting",
      args: [GAME, ZOOM, OWN_FOV, ASPECT, MATCH]},
     {value: "cm360", label: "cm per 360° turn", answer: "cm per Turn",
@@ -73,6 +79,10 @@ const QUOTED = 40;
 // What the page says of a game the program does not know, after the value quoted.
 const UNLISTED = "is not in the list of games; pick one from the list, or give the game's yaw, " +
                  "such as 0.022";
+// Where the program tells how to give a yaw for a title it leaves out, what the page says in its
+// place, after the title and why.
+const YAW_GIVEN = "; or give a game's yaw as ";
+const LEFT_OUT = "pick a game from the list, or give this one's yaw";
 // What the page says of a plain FOV for a game whose setting has no measure in the list, each %s
 // the value quoted.
 const MEASURED = "'%s' needs its measure here: %sh across the screen, %sv top to bottom, " +
@@ -86,7 +96,7 @@ const SAID_AFTER = 500;
 // hold against the program's synopsis and fill in for the command line's cases, and the words
 // the form quotes the program's refusals in.
 window.tavrelForm = {conversions: CONVERSIONS, quoted: QUOTED, unlisted: UNLISTED,
-                     measured: MEASURED};
+                     measured: MEASURED, yawGiven: YAW_GIVEN, leftOut: LEFT_OUT};
 const form = document.getElementById("form");
 const conversion = document.getElementById("conversion");
 const answer = document.getElementById("answer");
@@ -239,6 +249,7 @@ function reason(field, value, said) {
         const quote = said.indexOf("'", "unknown game '".length + value.length);
         if (quote >= 0) said = said.slice("unknown game ".length, quote + 1) + " " + UNLISTED;
     }
+    if (said.includes(YAW_GIVEN)) said = said.slice(0, said.indexOf(YAW_GIVEN)) + "; " + LEFT_OUT;
     const from = said.indexOf("'");
     const to = said.indexOf("'", from + 1 + value.length);
     if (from < 0 || to < 0) return said;
@@ -433,10 +444,12 @@ function drawn(name, attributes) {
 // The two views a conversion matched, each {name, game, fov} as typed or as the program lists
 // it: the fields of view of a conversion between them; the hip-fire field of view typed and the
 // zoom's own of a scope's setting, where the zoom has a field of view of its own (not one that is
-// a share of the hip-fire one, which the program works out); else none.
+// a share of the hip-fire one, which the program works out); else none, as where a field of view
+// is left for the game's own.
 function viewsOf(row) {
     const value = (field) => document.getElementById(field.id).value;
-    if (row.args.includes(TO_FOV)) {
+    if (row.args.some((arg) => arg.id === TO_FOV.id)) {
+        if (!value(FOV) || !value(TO_FOV)) return [];
         return [{name: `${FOV.label} ${value(FOV)}`, game: value(GAME), fov: value(FOV)},
                 {name: `${TO_FOV.label} ${value(TO_FOV)}`, game: value(TO_GAME),
                  fov: value(TO_FOV)}];
