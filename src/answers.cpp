@@ -4,6 +4,7 @@
 #include "answers.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "convert.h"
 #include "listings.h"
@@ -66,6 +67,11 @@ double new_dpi_of(const Values& v) {
     return v.count == 3 ? v.number[2] : v.number[0];
 }
 
+// The width of a text as a printf field width.
+int width_of(const char* text) {
+    return static_cast<int>(std::strlen(text));
+}
+
 // --- Writing an answer ---
 
 // Says on standard error where a FOV given as a game's setting is outside the range of the
@@ -113,11 +119,43 @@ void format_setting(char (&text)[32], const ZoomSetting& setting, double value) 
 
 // --- The forms' answers ---
 
-bool between_games(const Values& v) {
+// The setting in the game of to_yaw (to where it is the table's) that turns the view as far as
+// --game's setting does.
+double setting_in(const Values& v, const Game* to, double to_yaw) {
     Turn from = turn_of(v.game, v.yaw, v.number[1]);
     double answer = sensitivity_in_game(v.number[0], from.sensitivity, from.yaw, new_dpi_of(v),
-                                        yaw_for(v.to_game, v.to_yaw));
-    return print_answer(setting_of(v.to_game, answer), v);
+                                        yaw_for(to, to_yaw));
+    return setting_of(to, answer);
+}
+
+bool between_games(const Values& v) {
+    return print_answer(setting_in(v, v.to_game, v.to_yaw), v);
+}
+
+// Each game's line: its id, then its setting, then where the game cannot be set to it its range,
+// the columns as wide as their widest; in the order of --games.
+bool to_every_game(const Values& v) {
+    int id_width = 0;
+    int setting_width = 0;
+    char text[32];
+    for (std::size_t i = 0; i < game_count; ++i) {
+        std::snprintf(text, sizeof text, "%g", setting_in(v, &games[i], games[i].yaw));
+        if (width_of(games[i].name) > id_width) id_width = width_of(games[i].name);
+        if (width_of(text) > setting_width) setting_width = width_of(text);
+    }
+    for (std::size_t i = 0; i < game_count; ++i) {
+        const Game& game = games[i];
+        double setting = setting_in(v, &game, game.yaw);
+        std::snprintf(text, sizeof text, "%g", setting);
+        if (plain(&game) || in_range(game, setting)) {
+            std::printf("%-*s  %s\n", id_width, game.name, text);
+            continue;
+        }
+        RangeText range = range_text(game);
+        std::printf("%-*s  %-*s  outside its range, %s to %s\n", id_width, game.name, setting_width,
+                    text, range.least, range.most);
+    }
+    return true;
 }
 
 // A FOV given, or the game's own; false, with the reason on standard error, where the game has

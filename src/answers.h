@@ -10,6 +10,9 @@
 bool between_games(const Values& v);
 bool between_fovs(const Values& v);
 
+// --to-all: the setting in every game of the table, a line each.
+bool to_every_game(const Values& v);
+
 // --hfov and --vfov: --fov's degrees across the screen and top to bottom.
 bool hfov(const Values& v);
 bool vfov(const Values& v);

@@ -3,8 +3,8 @@
 // checked against the form they pick, whose entry then answers. The help's synopsis is printed
 // from the rows, and what a form takes, and every refusal's words for it, are read from them.
 // The forms: three numbers for the new sensitivity; --to between games, at another field of view
-// where --fov and --to-fov are given; --hfov and --vfov; --zoom and --zooms; --cm360, --in360 and
-// --for-cm360; --edpi; --games, --help and --version.
+// where a FOV, --match or --aspect is given; --to-all, to every game; --hfov and --vfov; --zoom
+// and --zooms; --cm360, --in360 and --for-cm360; --edpi; --games, --help and --version.
 
 #include "forms.h"
 
@@ -115,6 +115,13 @@ const Form forms[] = {
      {Number::dpi, Number::setting, Number::dpi},
      Answer::to_game,
      between_fovs},
+    {"--to-all",
+     false,
+     "--game GAME --to-all",
+     "DPI SENS [NEW_DPI]",
+     {Number::dpi, Number::setting, Number::dpi},
+     Answer::no_game,
+     to_every_game},
     {"--hfov",
      false,
      "[--game GAME] --fov FOV [--aspect W:H] --hfov",

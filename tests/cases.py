@@ -268,8 +268,8 @@ ARGUMENT_CASES = [
     ("--to without --game", ["--to", "cs2", "800", "1"], "", said("option '--to' needs --game"),
      2),
     ("a game and nothing to do with it", ["--game", "cs2", "800", "1"], "",
-     said("option '--game' needs --to, --hfov, --vfov, --zoom, --zooms, --cm360, --in360 or "
-          "--for-cm360"), 2),
+     said("option '--game' needs --to, --to-all, --hfov, --vfov, --zoom, --zooms, --cm360, "
+          "--in360 or --for-cm360"), 2),
     ("an option after the numbers", ["--edpi", "800", "--games", "1"], "",
      said("'--games' comes after the numbers; options come first"), 2),
     # Every answer right where a step of its sum leaves the range of a double, or falls below
@@ -341,8 +341,8 @@ ARGUMENT_CASES = [
     ("a minus and the byte below 0 are an option", ["-/", "1", "1"], "", unknown("-/"), 2),
     ("a minus and the byte above 9 are an option", ["-:", "1", "1"], "", unknown("-:"), 2),
     ("a game alone", ["--game", "cs2"], "",
-     said("option '--game' needs --to, --hfov, --vfov, --zoom, --zooms, --cm360, --in360 or "
-          "--for-cm360"), 2),
+     said("option '--game' needs --to, --to-all, --hfov, --vfov, --zoom, --zooms, --cm360, "
+          "--in360 or --for-cm360"), 2),
     # A refusal of 627 bytes, more than the 512 its buffer holds: whole, in order, once.
     ("a refusal longer than its buffer comes whole", ["800", "x" * 600, "2"], "",
      refused("x" * 600), 2),

@@ -72,6 +72,36 @@ def outside(title, least, most):
     return said("outside the range of %s's sensitivity, %s to %s" % (title, least, most))
 
 
+# Each sum undone: the setting of a game of a sum of its own that turns degrees per count, and
+# the setting's range where it ends, from the sums above.
+SETTING_FOR = {
+    "doom3bfg": (lambda d: (d / (0.022 * 5) - 0.25) * 100 / 3.75, (0, 100)),
+    "fortnite": (lambda d: d / 0.005555, None),
+    "minecraft": (lambda d: ((d / 1.2) ** (1 / 3) - 0.2) / 0.6 * 200, (0, 200)),
+    "r6": (lambda d: d / r6(1), (1, 100)),
+    "sauerbraten": (lambda d: d * 33, (0.001, 1000)),
+    "splitgate": (lambda d: d / splitgate(1), None),
+}
+
+
+def to_all(degrees_per_count):
+    """--to-all's lines for a setting that turns degrees per count, at the same DPI: each game's
+    setting, its range after it where the setting is outside it."""
+    settings = []
+    for row in GAME_ROWS:
+        if row[0] in SETTING_FOR:
+            undo, ends = SETTING_FOR[row[0]]
+            value = undo(degrees_per_count)
+        else:
+            value, ends = degrees_per_count / float(row[1]), None
+        note = ends and not ends[0] <= value <= ends[1]
+        settings.append((row[0], "%g" % value, "outside its range, %g to %g" % ends if note else ""))
+    ids = max(len(id) for id, _, _ in settings)
+    shown = max(len(text) for _, text, _ in settings)
+    return "".join(("%-*s  %-*s  %s" % (ids, id, shown, text, note) if note
+                    else "%-*s  %s" % (ids, id, text)) + "\n" for id, text, note in settings)
+
+
 BFG = "Doom 3: BFG Edition"
 MC = "Minecraft: Java Edition"
 R6 = "Tom Clancy's Rainbow Six Siege"
@@ -175,6 +205,18 @@ GAME_CASES += [
     ("a sum of the FOV to its game's FOV", ["--game", "csgo", "--fov", "90", "--to", "splitgate",
      "--to-fov", "120h", "800", "1"],
      answer(matched(800, 1, "csgo", "90", repr(splitgate(1, 120)), "120h")), "", 0),
+    # --to-all: a game's setting in every game; its refusals as --to's.
+    ("every game", ["--game", "cs2", "--to-all", "800", "0.3"], to_all(0.022 * 0.3), "", 0),
+    ("every game without a game", ["--to-all", "800", "2"], "",
+     said("option '--to-all' needs --game"), 2),
+    ("every game with one number", ["--game", "cs2", "--to-all", "800"], "",
+     said("too few numbers; --to-all takes DPI SENS [NEW_DPI]"), 2),
+    ("every game with four numbers", ["--game", "cs2", "--to-all", "800", "2", "400", "5"], "",
+     said("unexpected argument '5'; --to-all takes DPI SENS [NEW_DPI]"), 2),
+    ("every game and one", ["--game", "cs2", "--to", "mc", "--to-all", "800", "2"], "",
+     said("options '--to-all' and '--to' do not go together"), 2),
+    ("every game past its game's range", ["--game", "mc", "--to-all", "800", "300"], "",
+     range_refused("300", "Minecraft: Java Edition", "0", "200"), 2),
     # A name of two titles whose sums differ belongs to neither, and a title left out is told
     # why; neither is offered an example yaw.
     ("a name of two titles", ["--game", "mw2", "--cm360", "800", "1"], "",

@@ -40,7 +40,7 @@ import unittest
 import needs
 import runs
 from cases import ARGUMENT_CASES, CASES, forms
-from texts import CONTROL, DPI, NEW, PAUSE, SENS, fold_nan
+from texts import CONTROL, DPI, GAME_ROWS, NEW, PAUSE, SENS, fold_nan
 
 PROMPTS = [DPI, SENS, NEW]
 # The page's terminal's columns where 80 fit (a window 1280 px wide).
@@ -549,6 +549,19 @@ def labelled(table, conversion, said):
     return text, named[-1] if named else None
 
 
+def row_of(table, conversion):
+    """The conversion of the page's table with that value."""
+    return next(row for row in table["conversions"] if row["value"] == conversion)
+
+
+def every_game_row(line):
+    """A line of --to-all as the page's table reads: the game's title, its setting, and its
+    range where the game cannot be set to it, a cell each."""
+    id, setting, *note = re.split(r" {2,}", line)
+    title = next(row[3] for row in GAME_ROWS if row[0] == id)
+    return "\t".join([title, setting] + (note or [""]))
+
+
 def form_expects(table, form, out, err, status):
     """What the form shows first for a case of the command line filled into the conversion of the
     page's table, and the field it names: the result, and beneath it each line the program adds on
@@ -562,7 +575,10 @@ def form_expects(table, form, out, err, status):
     if status == 0:
         notes = [labelled(table, form["conversion"], line[len("tavrel: "):])[0]
                  for line in err.split("\n") if line]
-        return "\n".join([fold_nan(out).rstrip("\n")] + notes), None
+        shown = fold_nan(out).rstrip("\n")
+        if row_of(table, form["conversion"]).get("every"):
+            shown = "\n".join(every_game_row(line) for line in shown.split("\n"))
+        return "\n".join([shown] + notes), None
     said = without_command_line(err[len("tavrel: "):].rstrip("\n"), table)
     for field in fields_of(table, form["conversion"]):
         value = form["values"].get(field["id"])

@@ -65,6 +65,8 @@ const CONVERSIONS = [
             CURRENT_SENSITIVITY, KEPT_DPI]},
     {value: "zoom", label: "A scope's setting", answer: "Setting",
      args: [GAME, ZOOM, OWN_FOV, ASPECT, MATCH]},
+    {value: "all", label: "A sensitivity in every game", answer: "Sensitivity in each game",
+     every: true, args: [GAME, "--to-all", CURRENT_DPI, CURRENT_SENSITIVITY, KEPT_DPI]},
     {value: "cm360", label: "cm per 360° turn", answer: "cm per Turn",
      args: [GAME, "--cm360", CURRENT_DPI, CURRENT_SENSITIVITY]},
     {value: "in360", label: "Inches per 360° turn", answer: "Inches per Turn",
@@ -297,9 +299,29 @@ function check(program, row, field, wrong) {
     return reason(field, document.getElementById(field.id).value, done.text);
 }
 
-// Shows lines in the answer, each its own element, an error or a note marked as one.
+// The lines of --to-all as a table a phone can show: a row a game, its title as the row's
+// header, the setting, and the game's range where it cannot be set to it.
+function everyGame(text) {
+    const table = document.createElement("table");
+    table.className = "every";
+    for (const line of text.split("\n")) {
+        const [id, setting, note] = line.split(/ {2,}/);
+        const row = table.insertRow();
+        const title = document.createElement("th");
+        title.scope = "row";
+        title.textContent = titles[id] || id;
+        row.append(title);
+        row.insertCell().textContent = setting;
+        row.insertCell().textContent = note || "";
+    }
+    return table;
+}
+
+// Shows lines in the answer, each its own element, an error or a note marked as one, the lines
+// of every game as a table.
 function show(lines) {
     answer.replaceChildren(...lines.map(({text, id, kind}) => {
+        if (kind === "every") return everyGame(text);
         const line = document.createElement("span");
         line.textContent = text;
         line.className = kind || (id ? "error" : "result");
@@ -338,7 +360,7 @@ function missing(row, lines, sent) {
 function answered(program, row, value, lines) {
     const done = convert(program, argsOf(row, value));
     if (done.status === 0) {
-        lines.push({text: done.text, id: ""});
+        lines.push({text: done.text, id: "", kind: row.every ? "every" : ""});
         for (const note of done.notes) lines.push({text: namedField(row, note).text, kind: "note"});
         return true;
     }
