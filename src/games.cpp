@@ -361,8 +361,11 @@ const View views[] = {
     {"hl2ep1", false, 75, 90, 75},
     {"hl2ep2", false, 75, 90, 75},
     {"hl2lc", false, 75, 90, 75},
-    // KovaaK's list's "16MF9" (see the game's row)
+    // KovaaK's list's "16MF9" (see the game's row); the slider's range has no first-party source
     {"overwatch2", true, 0, no_end, 0},
+    // Ubisoft's own "FOV and Input Sensitivity" page (see the game's row): the Field of View
+    // slider "should be a value between 60 and 90"; its default has one source only
+    {"r6", false, 60, 90, 0},
     // CTFGameRules::ClientSettingsChanged clamps fov_desired to 75 to MAX_FOV, 90 in
     // src/game/shared/shareddefs.h, in ValveSoftware/source-sdk-2013,
     // src/game/shared/tf/tf_gamerules.cpp; src/game/client/tf/clientmode_tf.cpp registers it

@@ -285,6 +285,15 @@ FOV_RANGES = [
     (  # Each FOV past its game's range has its line, --fov's first.
         "both FOVs past their games' ranges", between("hl2", "100", "tf2", "60", "800", "2"),
         answer(matched(800, 2, "hl2", "100", "tf2", "60")), said(HL2_RANGE) + said(TF2_RANGE), 0),
+    noted("Rainbow Six Siege past its slider", ["--game", "r6", "--fov", "100", "--hfov"],
+          horizontal("100", "r6"), "Tom Clancy's Rainbow Six Siege's FOV setting goes from 60 to "
+          "90 only"),
+    case("Rainbow Six Siege at the top of its slider", ["--game", "r6", "--fov", "90", "--hfov"],
+         horizontal("90", "r6")),
+    noted("a fixed FOV but its own", ["--game", "csgo", "--fov", "100", "--hfov"],
+          horizontal("100", "csgo"), "Counter-Strike: Global Offensive's FOV is fixed at 90"),
+    case("a fixed FOV at its own", ["--game", "csgo", "--fov", "90", "--hfov"],
+         horizontal("90", "csgo")),
     case("a FOV spelled with its measure is no setting",
          ["--game", "tf2", "--fov", "120h4:3", "--hfov"], horizontal("120h4:3", "tf2")),
     case("a game given as its yaw has no range", ["--game", "0.022", "--fov", "120h4:3", "--hfov"],
