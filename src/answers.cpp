@@ -3,6 +3,7 @@
 
 #include "answers.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "convert.h"
@@ -18,17 +19,11 @@ bool plain(const Game* game) {
     return !game || is_linear(*game);
 }
 
-// A game's turn as the sums take it: a yaw and a sensitivity.
-struct Turn {
-    double yaw;
-    double sensitivity;
-};
-
-// The yaw and the setting, or for a game with a sum of its own the degrees per count of its
-// setting and a sensitivity of 1.
-Turn turn_of(const Game* game, double yaw, double setting) {
-    if (plain(game)) return {yaw, setting};
-    return {degrees_per_count(*game, setting), 1};
+// The degrees per count of a game's setting: the yaw times the setting, or the game's own sum of
+// it.
+Scaled turn_of(const Game* game, double yaw, double setting) {
+    if (plain(game)) return times(scaled(yaw), scaled(setting));
+    return turn_per_count(*game, setting, game->sum.second_default);
 }
 
 // The yaw the sums answer for: the game's, or 1 for a game with a sum of its own, whose
@@ -39,8 +34,8 @@ double yaw_for(const Game* game, double yaw) {
 
 // The answer as the game's setting: as the sums give it, or the setting for its degrees per
 // count.
-double setting_of(const Game* game, double answer) {
-    return plain(game) ? answer : setting_for(*game, answer);
+double setting_of(const Game* game, Scaled answer) {
+    return plain(game) ? value(answer) : setting_for(*game, answer, game->sum.second_default);
 }
 
 // --to's new DPI: the DPI when not given.
@@ -51,11 +46,14 @@ double new_dpi_of(const Values& v) {
 // --- Writing an answer ---
 
 // Writes the answer alone on one line, and says on standard error where it is the setting of a
-// game that cannot be set to it (a slider past its end). An answer refuses nothing.
+// game that cannot be set to it (a slider past its end); a game whose setting has no end has no
+// such line. An answer refuses nothing.
 bool print_answer(double answer, const Values& v) {
     std::printf("%g\n", answer);
     const Game* game = v.answer_game;
-    if (!game || plain(game) || in_range(*game, answer)) return true;
+    if (!game || plain(game) || !std::isfinite(game->sum.most) || in_range(*game, answer)) {
+        return true;
+    }
     RangeText range = range_text(*game);
     std::fflush(stdout);
     complain("outside the range of %s's sensitivity, %s to %s", game->title, range.least,
@@ -69,24 +67,33 @@ void format_setting(char (&text)[32], const ZoomSetting& setting, double value) 
     std::snprintf(text, sizeof text, format, value);
 }
 
+// The answer in --to's game for --game's turn scaled by ratio: where both are the same game,
+// its setting carried by the ratio, which gives back the setting at a ratio of 1; else through
+// the degrees per count.
+bool answer_in_game(const Values& v, Scaled ratio) {
+    if (v.game && v.game == v.to_game) {
+        return print_answer(setting_times(*v.game, v.number[1], ratio), v);
+    }
+    Scaled turn = times(turn_of(v.game, v.yaw, v.number[1]), ratio);
+    return print_answer(setting_of(v.to_game, over(turn, scaled(yaw_for(v.to_game, v.to_yaw)))), v);
+}
+
 }  // namespace
 
 // --- The forms' answers ---
 
 bool between_games(const Values& v) {
-    Turn from = turn_of(v.game, v.yaw, v.number[1]);
-    double answer = sensitivity_in_game(v.number[0], from.sensitivity, from.yaw, new_dpi_of(v),
-                                        yaw_for(v.to_game, v.to_yaw));
-    return print_answer(setting_of(v.to_game, answer), v);
+    if (!plain(v.game) || !plain(v.to_game)) {
+        return answer_in_game(v, over(scaled(v.number[0]), scaled(new_dpi_of(v))));
+    }
+    double answer = sensitivity_in_game(v.number[0], v.number[1], v.yaw, new_dpi_of(v), v.to_yaw);
+    return print_answer(answer, v);
 }
 
 bool between_fovs(const Values& v) {
-    Turn from = turn_of(v.game, v.yaw, v.number[1]);
-    double across = match_across(v.match, v.vertical, v.width, v.height);
-    double answer =
-        sensitivity_at_fov(v.number[0], from.sensitivity, from.yaw, v.fov, new_dpi_of(v),
-                           yaw_for(v.to_game, v.to_yaw), v.to_fov, across, v.width, v.height);
-    return print_answer(setting_of(v.to_game, answer), v);
+    Scaled across = match_across(v.match, v.vertical, v.width, v.height);
+    Scaled ratio = matched_ratio(v.fov, v.to_fov, across, v.width, v.height);
+    return answer_in_game(v, times(over(scaled(v.number[0]), scaled(new_dpi_of(v))), ratio));
 }
 
 bool hfov(const Values& v) {
@@ -98,32 +105,38 @@ bool vfov(const Values& v) {
 }
 
 bool cm360(const Values& v) {
-    Turn turn = turn_of(v.game, v.yaw, v.number[1]);
-    return print_answer(cm_per_turn(v.number[0], turn.sensitivity, turn.yaw), v);
+    if (!plain(v.game))
+        return print_answer(cm_per_turn(v.number[0], turn_of(v.game, 0, v.number[1])), v);
+    return print_answer(cm_per_turn(v.number[0], v.number[1], v.yaw), v);
 }
 
 bool in360(const Values& v) {
-    Turn turn = turn_of(v.game, v.yaw, v.number[1]);
-    return print_answer(inches_per_turn(v.number[0], turn.sensitivity, turn.yaw), v);
+    if (!plain(v.game)) {
+        return print_answer(inches_per_turn(v.number[0], turn_of(v.game, 0, v.number[1])), v);
+    }
+    return print_answer(inches_per_turn(v.number[0], v.number[1], v.yaw), v);
 }
 
 bool for_cm360(const Values& v) {
-    double answer = sensitivity_for_cm(v.number[0], v.number[1], yaw_for(v.game, v.yaw));
-    return print_answer(setting_of(v.game, answer), v);
+    if (!plain(v.game))
+        return print_answer(setting_of(v.game, turn_for_cm(v.number[0], v.number[1])), v);
+    return print_answer(sensitivity_for_cm(v.number[0], v.number[1], v.yaw), v);
 }
 
 bool edpi_of(const Values& v) {
     return print_answer(edpi(v.number[0], v.number[1]), v);
 }
 
-// The slider's ends as the game shows them, after the value.
+// The slider's ends as the game shows them, after the value, where the slider has an end.
 bool zoom_setting(const Values& v) {
     const ZoomSetting& setting = *find_zoom_setting(v.zoom->game);
     double value = zoom_setting_value(*v.zoom, v.fov, v.match, v.vertical, v.width, v.height);
     char text[32];
     format_setting(text, setting, value);
     std::printf("%s\n", text);
-    if (value >= setting.least && value <= setting.most) return true;
+    if (!std::isfinite(setting.most) || (value >= setting.least && value <= setting.most)) {
+        return true;
+    }
     char least[32];
     char most[32];
     format_setting(least, setting, setting.least);
