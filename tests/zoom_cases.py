@@ -178,7 +178,7 @@ ZOOM_REFUSALS = [
             ["--game", "overwatch2", "--zoom", "widowmaker"],
             "Overwatch 2 has no hip-fire FOV of its own; --zoom needs --fov"),
     refused("--zoom with --to", ["--game", "tf2", "--zoom", "sniper", "--to", "quake", "800",
-                                 "2"], "options '--to' and '--zoom' do not go together"),
+                                 "2"], "options '--zoom' and '--to' do not go together"),
     refused("--zoom with --cm360", ["--game", "tf2", "--cm360", "--zoom", "sniper", "800", "2"],
             "options '--cm360' and '--zoom' do not go together"),
     refused("--zoom with --edpi", ["--edpi", "--game", "tf2", "--zoom", "sniper", "800", "2"],
