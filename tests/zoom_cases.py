@@ -19,6 +19,7 @@ as its arguments).
 """
 
 import math
+import sys
 import unittest
 
 from sums import horizontal_tangent, matched, ratio
@@ -160,6 +161,55 @@ ZOOM_ANSWERS += [
          ("12x", "0.092 x FOV", "ADSMouseSensitivity12x", "12x"))), "", 0),
     ("--zooms of a game that needs no zoom's FOV", ["--game", "call of duty", "--zooms"],
      "ads  -  Monitor Distance Coefficient  every sight, ADS multiplier 1\n", "", 0),
+]
+
+# The zooms' sums at the ends of a double: screens of the largest double, the smallest normal and
+# the smallest subnormal to 1 and 1 to them, and hip-fire FOVs of the two smallest. At 0 % the
+# tangents' ratio is the same on every screen; a tiny hip-fire FOV's tangent and arctangent are
+# its half angle in radians, so that at c = 0.01 its FOV's number cancels from the Source sum.
+EXTREMES = (sys.float_info.max, sys.float_info.min, 5e-324)
+SCREENS_AT_EXTREMES = ["%r:1" % x for x in EXTREMES] + ["1:%r" % x for x in EXTREMES]
+T20 = math.tan(math.radians(20))
+AWP_AT_0 = "%g\n" % (T20 * 90 / 40)
+WIDOW_AT_0 = "%g%%\n" % (100 * math.tan(math.radians(15)) * 16 / 9 / math.tan(math.radians(51.5)))
+TINY_HIP = "%g\n" % (math.atan(0.01 * T20 * (16 / 9) / (4 / 3)) * 360 * 0.75
+                     / (0.01 * math.pi * 40))
+ZOOM_ANSWERS += [
+    ("the Source sum at 0 %% on a %s screen" % screen, zoom_args("csgo", "awp-1", screen=screen),
+     AWP_AT_0, "", 0) for screen in SCREENS_AT_EXTREMES]
+ZOOM_ANSWERS += [
+    ("the percent sum at 0 %% on a %s screen" % screen,
+     zoom_args("overwatch2", "widowmaker", "103", screen=screen), WIDOW_AT_0, "", 0)
+    for screen in SCREENS_AT_EXTREMES]
+ZOOM_ANSWERS += [
+    ("the tangents' sum at 0 %% on a %s screen" % screen,
+     zoom_args("r6", "1x", "60", screen=screen), "50\n", "", 0) for screen in SCREENS_AT_EXTREMES]
+ZOOM_ANSWERS += [
+    ("the coefficient at 100 %% on a %r:1 screen" % x, zoom_args("cod", "ads", match="100",
+                                                                 screen="%r:1" % x),
+     "%g\n" % x, "", 0) for x in EXTREMES]
+ZOOM_ANSWERS += [
+    ("the coefficient at 100 %% on a 1:%r screen" % x, zoom_args("cod", "ads", match="100",
+                                                                 screen="1:%r" % x),
+     "%g\n" % (1 / x if x >= sys.float_info.min else math.inf), "", 0) for x in EXTREMES]
+ZOOM_ANSWERS += [
+    ("the Source sum at 1 %% from a hip-fire FOV of %rh" % x,
+     zoom_args("csgo", "awp-1", "%rh" % x, "1"), TINY_HIP, "", 0) for x in EXTREMES[1:]]
+# A hip-fire FOV as small as a double holds, or on a screen whose aspect is past one: no step of
+# the sum leaves the range of a double, and a game whose setting has no end writes no range line.
+ZOOM_ANSWERS += [
+    ("the Source sum from a hip-fire FOV of 1e-320", ["--game", "hl2", "--zoom", "suit", "--fov",
+                                                      "1e-320"],
+     "%g\n" % (math.tan(math.radians(12.5)) * 360 / (25 * math.pi)), "", 0),
+    ("the Source sum on a screen whose aspect is past a double",
+     ["--game", "tf2", "--zoom", "sniper", "--fov", "148.761h", "--aspect", "1e300:1e-300"],
+     "%g\n" % (math.tan(math.radians(10)) * 18 / math.pi), "", 0),
+    ("the Source sum from a FOV of its own aspect on a screen past a double",
+     ["--game", "csgo", "--zoom", "awp-1", "--fov", "106.26h16:9", "--aspect", "1e300:1e-300"],
+     "%g\n" % (T20 / math.tan(math.radians(53.13)) * (16 / 9) / (4 / 3)
+               * math.degrees(2 * math.atan(math.tan(math.radians(53.13)) * (4 / 3) / (16 / 9)))
+               / 40), "", 0),
+    zoom_case("tf2", "sniper", "90h16:9"),
 ]
 
 CSGO_ZOOMS = "awp-1, awp-2, ssg08-1, ssg08-2, auto-1, auto-2, aug"
