@@ -181,6 +181,7 @@ double zoom_setting_value(const Zoom& zoom, const Fov& hip, double match, bool v
                           double width, double height) {
     const ZoomSetting& setting = *find_zoom_setting(zoom.game);
     if (setting.sum == ZoomSum::coefficient) {
+        if (match == 0) match = 0;  // -0 is the centre of the screen, as 0 is
         Scaled coefficient = over(scaled(match), scaled(100));
         if (vertical) return value(coefficient);
         return value(over(times(coefficient, scaled(width)), scaled(height)));
