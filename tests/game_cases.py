@@ -242,7 +242,49 @@ GAME_CASES += [
 GAME_CASES += [
     ("two games and a word still open the dialogue", ["cs2", "valorant", "800", "fast"],
      HEADER + result("3"), "", 0),
+    # Only two of the table's names followed by two or three numbers are two games.
+    ("an unknown name before a game opens the dialogue", ["nosuchgame", "quake", "800", "1"],
+     HEADER + result("3"), "", 0),
+    ("a game before an unknown name opens the dialogue", ["csgo", "notagame", "800", "1"],
+     HEADER + result("3"), "", 0),
+    ("two games and four numbers open the dialogue", ["csgo", "quake", "800", "1", "400", "5"],
+     HEADER + result("3"), "", 0),
+    ("two games and a word first open the dialogue", ["csgo", "quake", "x", "1"],
+     HEADER + result("3"), "", 0),
+    ("two games and one number are three arguments", ["csgo", "quake", "800"], "",
+     refused("csgo"), 2),
+    ("a value after an '=' only for a long option", ["-h=x"], "", unknown("-h=x"), 2),
 ]
+
+# Names are matched without case, ASCII punctuation or a leading blank; an unknown one offers the
+# names a few edits from it: a swap, an extra or a missing letter each one edit, one edit per three
+# letters and at most three, a point left out as punctuation, the nearest first, at most three.
+CSGO_CM = cm(800, 0.022)
+GAME_CASES += [
+    ("the punctuation %r in a name is passed over" % mark, ["--game", "cs%sgo" % mark, "--cm360",
+                                                             "800", "1"], CSGO_CM, "", 0)
+    for mark in "_!/@`{~"]
+GAME_CASES += [
+    ("a leading blank in a name is passed over", ["--game", " csgo", "--cm360", "800", "1"],
+     CSGO_CM, "", 0),
+    ("a name in capitals", ["--game", "WZ", "--cm360", "800", "1"], cm(800, 0.0066), "", 0),
+]
+GAME_CASES += [
+    ("near names: %s" % why, ["--game", name, "--cm360", "800", "1"], "",
+     unknown_game(name, nearest=offered), 2)
+    for why, name, offered in (
+        ("a swap is one edit", "aepx", ["apex"]),
+        ("an extra letter is one edit", "aepex", ["apex"]),
+        ("a missing letter is one edit", "aex", ["apex"]),
+        ("one edit in five letters", "h2ep1", ["hl2ep1"]),
+        ("two edits in six letters", "h2lep1", ["hl2ep1", "hl2ep2"]),
+        ("three edits in ten letters", "titanfal2xx", ["titanfall2"]),
+        ("three edits in a long name", "mastr chif colection", ["master chief collection"]),
+        ("at most three edits, however long the name", "mastr chif colectin", []),
+        ("a one-letter name", "h", ["hl"]),
+        ("a point left out", "qauke.", ["quake"]),
+        ("the nearest first", "h2lep2", ["hl2ep2", "hl2ep1"]),
+        ("at most three offered", "quake3a", ["quake3", "quake3ta", "quake 1"]))]
 
 # The sums at the ends of a double, worked out exactly: each input as the double it is, each
 # source's figure as the decimal it gives, in Decimal at 80 digits; the answer is that rounded

@@ -214,6 +214,9 @@ ZOOM_ANSWERS += [
 
 CSGO_ZOOMS = "awp-1, awp-2, ssg08-1, ssg08-2, auto-1, auto-2, aug"
 ZOOM_REFUSALS = [
+    refused("a point counts in a zoom's name", zoom_args("r6", "15x", "60"),
+            "unknown zoom '15x'; Tom Clancy's Rainbow Six Siege has 1x, 1.5x, 2x, 2.5x, 3x, 4x, 5x, "
+            "12x"),
     refused("a game with no zooms", ["--game", "quake", "--zoom", "x"],
             "'quake' has no zooms Tavrel knows"),
     refused("a game given as its yaw has none", ["--game", "0.022", "--zoom", "awp-1"],
