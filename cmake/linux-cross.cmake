@@ -5,8 +5,10 @@ set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_C_COMPILER ${cross_prefix}-gcc)
 set(CMAKE_CXX_COMPILER ${cross_prefix}-g++)
 
-# The target's programs run under the emulator, with the target's dynamic loader and libraries.
+# The target's programs run under the emulator, with the target's dynamic loader and libraries;
+# the package is named when it is not installed.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${qemu};-L;/usr/${cross_prefix})
+set(emulator_package qemu-user-static)
 
 # Libraries and headers come from the target's tree only; build-time programs from the host.
 set(CMAKE_FIND_ROOT_PATH /usr/${cross_prefix})

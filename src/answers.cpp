@@ -38,6 +38,24 @@ double setting_of(const Game* game, Scaled answer) {
     return plain(game) ? value(answer) : setting_for(*game, answer, game->sum.second_default);
 }
 
+// Whether the game's sum takes the FOV given as its second setting (Splitgate's FOV).
+bool takes_fov(const Game* game, const Fov& fov) {
+    return game && game->sum.second_is_fov && fov.degrees > 0;
+}
+
+// The turn at a FOV: for a game whose sum takes its FOV setting, the degrees per count at the
+// FOV given; else as turn_of.
+Scaled turn_at(const Game* game, double yaw, double setting, const Fov& fov) {
+    if (takes_fov(game, fov)) return turn_per_count(*game, setting, fov.degrees);
+    return turn_of(game, yaw, setting);
+}
+
+// The answer as the game's setting at a FOV, the same way.
+double setting_at(const Game* game, Scaled answer, const Fov& fov) {
+    if (takes_fov(game, fov)) return setting_for(*game, answer, fov.degrees);
+    return setting_of(game, answer);
+}
+
 // --to's new DPI: the DPI when not given.
 double new_dpi_of(const Values& v) {
     return v.count == 3 ? v.number[2] : v.number[0];
@@ -45,19 +63,39 @@ double new_dpi_of(const Values& v) {
 
 // --- Writing an answer ---
 
+// Says on standard error where a FOV given as a game's setting is outside the range of the
+// setting, since the game cannot be set to it. A FOV spelled with its measure is degrees on the
+// screen, which a zoom may show.
+void note_fov(const Game* game, const Fov& fov) {
+    const View* view = game && fov.setting ? view_of(*game) : nullptr;
+    if (!view || (fov.degrees >= view->least && fov.degrees <= view->most)) return;
+    char least[32];
+    char most[32];
+    std::snprintf(least, sizeof least, "%g", view->least);
+    std::snprintf(most, sizeof most, "%g", view->most);
+    std::fflush(stdout);
+    if (view->least == view->most) {
+        complain("%s's FOV is fixed at %s", game->title, least);
+        return;
+    }
+    complain("%s's FOV setting goes from %s to %s only", game->title, least, most);
+}
+
 // Writes the answer alone on one line, and says on standard error where it is the setting of a
-// game that cannot be set to it (a slider past its end); a game whose setting has no end has no
-// such line. An answer refuses nothing.
+// game that cannot be set to it (a slider past its end), a game whose setting has no end having
+// no such line, and where a FOV given is one the game cannot be set to. An answer refuses
+// nothing.
 bool print_answer(double answer, const Values& v) {
     std::printf("%g\n", answer);
     const Game* game = v.answer_game;
-    if (!game || plain(game) || !std::isfinite(game->sum.most) || in_range(*game, answer)) {
-        return true;
+    if (game && !plain(game) && std::isfinite(game->sum.most) && !in_range(*game, answer)) {
+        RangeText range = range_text(*game);
+        std::fflush(stdout);
+        complain("outside the range of %s's sensitivity, %s to %s", game->title, range.least,
+                 range.most);
     }
-    RangeText range = range_text(*game);
-    std::fflush(stdout);
-    complain("outside the range of %s's sensitivity, %s to %s", game->title, range.least,
-             range.most);
+    note_fov(v.game, v.fov);
+    note_fov(v.to_game, v.to_fov);
     return true;
 }
 
@@ -67,15 +105,17 @@ void format_setting(char (&text)[32], const ZoomSetting& setting, double value) 
     std::snprintf(text, sizeof text, format, value);
 }
 
-// The answer in --to's game for --game's turn scaled by ratio: where both are the same game,
-// its setting carried by the ratio, which gives back the setting at a ratio of 1; else through
-// the degrees per count.
+// The answer in --to's game for --game's turn scaled by ratio: where both are the same game at
+// the same second setting, its setting carried by the ratio, which gives back the setting at a
+// ratio of 1; else through the degrees per count, each at its FOV where the sum takes one.
 bool answer_in_game(const Values& v, Scaled ratio) {
-    if (v.game && v.game == v.to_game) {
+    bool same = v.game && v.game == v.to_game;
+    if (same && (!v.game->sum.second_is_fov || v.fov.degrees == v.to_fov.degrees)) {
         return print_answer(setting_times(*v.game, v.number[1], ratio), v);
     }
-    Scaled turn = times(turn_of(v.game, v.yaw, v.number[1]), ratio);
-    return print_answer(setting_of(v.to_game, over(turn, scaled(yaw_for(v.to_game, v.to_yaw)))), v);
+    Scaled turn = times(turn_at(v.game, v.yaw, v.number[1], v.fov), ratio);
+    Scaled answer = over(turn, scaled(yaw_for(v.to_game, v.to_yaw)));
+    return print_answer(setting_at(v.to_game, answer, v.to_fov), v);
 }
 
 }  // namespace
@@ -90,7 +130,21 @@ bool between_games(const Values& v) {
     return print_answer(answer, v);
 }
 
-bool between_fovs(const Values& v) {
+// A FOV given, or the game's own; false, with the reason on standard error, where the game has
+// none Tavrel knows.
+bool fov_or_default(const Game* game, Fov& fov, const char* option) {
+    if (fov.degrees > 0 || default_fov(game, fov)) return true;
+    if (!game)
+        return refuse("a game given as its yaw has no FOV of its own; --to needs %s", option);
+    return refuse("%s has no FOV of its own that Tavrel knows; --to needs %s", game->title, option);
+}
+
+bool between_fovs(const Values& given) {
+    Values v = given;
+    if (!fov_or_default(v.game, v.fov, "--fov") ||
+        !fov_or_default(v.to_game, v.to_fov, "--to-fov")) {
+        return false;
+    }
     Scaled across = match_across(v.match, v.vertical, v.width, v.height);
     Scaled ratio = matched_ratio(v.fov, v.to_fov, across, v.width, v.height);
     return answer_in_game(v, times(over(scaled(v.number[0]), scaled(new_dpi_of(v))), ratio));
@@ -134,15 +188,15 @@ bool zoom_setting(const Values& v) {
     char text[32];
     format_setting(text, setting, value);
     std::printf("%s\n", text);
-    if (!std::isfinite(setting.most) || (value >= setting.least && value <= setting.most)) {
-        return true;
+    if (std::isfinite(setting.most) && (value < setting.least || value > setting.most)) {
+        char least[32];
+        char most[32];
+        format_setting(least, setting, setting.least);
+        format_setting(most, setting, setting.most);
+        std::fflush(stdout);
+        complain("%s's slider goes from %s to %s only", v.game->title, least, most);
     }
-    char least[32];
-    char most[32];
-    format_setting(least, setting, setting.least);
-    format_setting(most, setting, setting.most);
-    std::fflush(stdout);
-    complain("%s's slider goes from %s to %s only", v.game->title, least, most);
+    note_fov(v.game, v.fov);
     return true;
 }
 

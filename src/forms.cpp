@@ -110,7 +110,7 @@ const Form forms[] = {
      between_games},
     {"--to",
      false,
-     "--game GAME --fov FOV --to GAME --to-fov FOV [--match P] [--aspect W:H]",
+     "--game GAME [--fov FOV] --to GAME [--to-fov FOV] [--match P] [--aspect W:H]",
      "DPI SENS [NEW_DPI]",
      {Number::dpi, Number::setting, Number::dpi},
      Answer::to_game,
@@ -603,7 +603,9 @@ bool read_values(const Options& options, Values& v) {
             v.word = text;
             continue;
         }
-        if (!read_argument(text, v.number[k])) return false;
+        bool read = form.number[k] == Number::setting ? read_setting(text, v.game, v.number[k])
+                                                      : read_argument(text, v.number[k]);
+        if (!read) return false;
         if (!check_number(text, v.number[k], form.number[k], v.game)) return false;
     }
     v.answer_game = form.answer == Answer::to_game ? v.to_game

@@ -83,13 +83,15 @@ double degrees_of(Scaled t) {
     return value(angle_of(t));
 }
 
-// tan(H/2) of the FOV's horizontal H on a screen of aspect width:height.
+// tan(H/2) of the FOV's horizontal H on a screen of aspect width:height; a cropped picture
+// keeps its width on a wider screen.
 Scaled horizontal_tangent(const Fov& fov, double width, double height) {
     Scaled t = tan_half(fov.degrees);
     if (fov.measure.kind == 'h') return t;
     Scaled aspect = over(scaled(width), scaled(height));
     if (fov.measure.kind == 'v') return times(t, aspect);
     Scaled own = over(scaled(fov.measure.width), scaled(fov.measure.height));
+    if (fov.measure.cropped && width / height > fov.measure.width / fov.measure.height) return t;
     return over(times(t, aspect), own);
 }
 
@@ -97,7 +99,7 @@ Scaled horizontal_tangent(const Fov& fov, double width, double height) {
 
 // h or v alone, or h and W:H.
 bool read_measure(const char* text, Measure& measure) {
-    measure = {text[0], 0, 0};
+    measure = {text[0], 0, 0, false};
     if ((text[0] == 'h' || text[0] == 'v') && text[1] == '\0') return true;
     measure.kind = 'a';
     return text[0] == 'h' && read_pair(text + 1, ":", measure.width, measure.height);
@@ -109,7 +111,8 @@ const char* fov_fault(const char* text, Fov& fov) {
         " is not a field of view: DEG, or DEG and a measure, h, v or hW:H, as 103h, 73.74v or "
         "90h4:3";
     const char* end = text + std::strcspn(text, "hv");
-    fov.measure = {0, 0, 0};
+    fov.measure = {0, 0, 0, false};
+    fov.setting = false;
     if (!read_whole(text, end, fov.degrees) || (*end && !read_measure(end, fov.measure))) {
         return spellings;
     }
@@ -135,13 +138,16 @@ double vertical_fov(const Fov& fov, double width, double height) {
     return degrees_of(over(horizontal_tangent(fov, width, height), aspect));
 }
 
+// The kind, the aspect, and whether cropped.
+bool same_measure(const Measure& a, const Measure& b) {
+    return a.kind == b.kind && a.width == b.width && a.height == b.height && a.cropped == b.cropped;
+}
+
 // The tangent on the screen, carried to the measure: over the aspect for a vertical one, times
 // the measure's own aspect over the screen's for one of its own aspect.
 Scaled degrees_in(const Fov& fov, const Measure& measure, double width, double height) {
     const Measure& own = fov.measure;
-    if (own.kind == measure.kind && own.width == measure.width && own.height == measure.height) {
-        return scaled(fov.degrees);
-    }
+    if (same_measure(own, measure)) return scaled(fov.degrees);
     Scaled t = horizontal_tangent(fov, width, height);
     Scaled aspect = over(scaled(width), scaled(height));
     if (measure.kind == 'v') t = over(t, aspect);

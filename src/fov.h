@@ -9,17 +9,22 @@
 constexpr double pi = 3.14159265358979323846;
 
 // How a FOV is measured: horizontally on the screen ('h'), vertically ('v'), or horizontally at
-// an aspect of its own, width:height, and widened to the screen ('a'); 0 when not said.
+// an aspect of its own, width:height, and widened to the screen ('a'); 0 when not said. A game
+// may crop a picture of that aspect to the screen instead, keeping its width on a wider screen
+// and its height on a narrower one.
 struct Measure {
     char kind;
     double width;
     double height;
+    bool cropped;
 };
 
-// A FOV as written: its degrees and its measure.
+// A FOV as written: its degrees, its measure, and whether it is a game's setting: a plain number
+// in the measure of the game's setting.
 struct Fov {
     double degrees;
     Measure measure;
+    bool setting;
 };
 
 // Reads a measure as --fov writes it after the degrees: h, v or hW:H, W and H above 0; false
@@ -39,6 +44,9 @@ double horizontal_fov(const Fov& fov, double width, double height);
 
 // Its vertical degrees there.
 double vertical_fov(const Fov& fov, double width, double height);
+
+// Whether two measures are the same.
+bool same_measure(const Measure& a, const Measure& b);
 
 // The FOV's degrees in another measure on a screen of aspect width:height: the degrees as
 // written where the measure is the FOV's own; carried as a fraction and a power of two, which a

@@ -26,24 +26,26 @@ const Game games[] = {
     // https://edpi-calculator.org/tools/sensitivity-converter
     // No FOV measure: a measurement posted on mouse-sensitivity.com's forum finds the FOV drawn
     // differs from the slider's number at 4:3, so the number is none of the three measures
-    {"apex", 0.022, nullptr, "Apex Legends", {}},
+    {"apex", 0.022, nullptr, "Apex Legends", {"apex legend"}},
     // "Sens * 0.0066" for "Call of Duty" in KovaaK's list: KovaaK's FPS Aim Trainer's own
     // published list of scales, which the trainer downloads at start
     // (https://wiki.kovaaks.com/en/home/KovaaK's/CustomSensitivityScales; a capture in
     // MingoDynasty/Corporate-Serf-Dashboard, resources/sensitivity converter/response.json); and
     // https://fpssensitivity.com/blog/how-sensitivity-conversion-works ("Call of Duty | 0.0066")
     // agree; repo zX3no/zX3no, Writing/YawList.md gives 0.00660066 for Modern Warfare (2019) and
-    // Warzone from figures its author says were partly mismeasured. The sources name the series,
-    // not each title.
+    // Warzone from figures its author says were partly mismeasured. The sources name the series
+    // as it is played since Modern Warfare (2019), not each title: the row covers the titles
+    // from 2019 on, and the names it keeps are theirs alone; the older titles, whose engines
+    // keep Quake III's m_yaw, are left out (see unlisted), and a name of two titles (mw2, mw3)
+    // belongs to neither.
     // FOV: horizontal at 16:9 in
     // https://esportstales.com/call-of-duty/best-fov-field-of-view-modern-warfare-and-warzone and
     // in KovaaK's list ("16MF9": a screen of another aspect is filled, so 21:9 crops the height)
     {"cod",
      0.0066,
      "h16:9",
-     "Call of Duty",
-     {"call of duty", "warzone", "wz", "mw2", "mwii", "mw3", "mwiii", "bo6", "black ops 6",
-      "modern warfare"}},
+     "Call of Duty: 2019 and later",
+     {"call of duty", "warzone", "wz", "mwii", "mwiii", "bo6", "black ops 6"}},
     // Source 2 keeps Source's m_yaw default (see hl2); the same value in
     // https://fpssensitivity.com/blog/how-sensitivity-conversion-works and
     // https://edpi-calculator.org/tools/sensitivity-converter
@@ -104,7 +106,8 @@ const Game games[] = {
      nullptr,
      "Fortnite",
      {"fn", "fortnite battle royale", "fortnite br", "fortnite zero build"},
-     {Scale::percent, 0.01, 0, 1, 0, std::numeric_limits<double>::infinity(), nullptr, 1, 0}},
+     {Scale::percent, 0.01, 0, 1, 0, std::numeric_limits<double>::infinity(), nullptr, 1, 0},
+     true},
     // "Sens * 0.022222" for "Halo" in KovaaK's list (see cod), and "Halo: The Master Chief
     // Collection: 0.0222222..." in repo zX3no/zX3no, Writing/YawList.md; KovaaK's older list had
     // 0.02178 (repo KovaaK/SensitivityMatcher, ReleaseAssets/CustomYawList.ini), since replaced
@@ -113,7 +116,7 @@ const Game games[] = {
      0.022222,
      nullptr,
      "Halo: The Master Chief Collection",
-     {"mcc", "halo mcc", "master chief collection"}},
+     {"mcc", "halo mcc", "master chief collection", "halo reach"}},
     // m_yaw registered as "0.022" in ValveSoftware/halflife, cl_dll/input.cpp, and IN_MouseMove
     // turning viewangles[YAW] by m_yaw times the counts scaled by sensitivity, in
     // cl_dll/inputw32.cpp
@@ -153,8 +156,9 @@ const Game games[] = {
      1.2,
      "v",
      "Minecraft: Java Edition",
-     {"mc", "minecraft java"},
-     {Scale::curve, 0.003, 0.2, 3, 0, 200, nullptr, 1, 0}},
+     {"mc", "minecraft java", "mc java", "java edition"},
+     {Scale::curve, 0.003, 0.2, 3, 0, 200, nullptr, 1, 0},
+     true},
     // https://fpssensitivity.com/blog/how-sensitivity-conversion-works,
     // https://edpi-calculator.org/tools/sensitivity-converter and
     // https://www.toolmaxy.com/blog/valorant-sensitivity-guide-cs2-apex-conversion agree, and so
@@ -203,7 +207,7 @@ const Game games[] = {
      0.9 / pi,
      "v",
      "Tom Clancy's Rainbow Six Siege",
-     {"siege", "rainbow six", "rainbow 6", "r6s", "rainbow six siege", "siege x"},
+     {"siege", "rainbow six", "rainbow 6", "r6s", "rainbow six siege", "siege x", "r6 siege"},
      {Scale::product, 1, 0, 1, 1, 100, "MouseSensitivityMultiplierUnit", 0.02, 1}},
     // Ricochet's own client in ValveSoftware/halflife registers m_yaw "0.022"
     // (ricochet/cl_dll/input.cpp), turned by in ricochet/cl_dll/inputw32.cpp as in Half-Life
@@ -249,7 +253,7 @@ const Game games[] = {
      nullptr,
      "Splitgate",
      {"sg"},
-     {Scale::product, 1, 0, 1, 0, std::numeric_limits<double>::infinity(), "FOV", 90, 1}},
+     {Scale::product, 1, 0, 1, 0, std::numeric_limits<double>::infinity(), "FOV", 90, 1, true}},
     // Team Fortress 2 is built from the Source SDK's multiplayer sources (see hl2), now with its
     // own project, src/game/client/client_tf.vpc in ValveSoftware/source-sdk-2013, which takes
     // in_mouse.cpp and view.cpp from client_base.vpc
@@ -273,6 +277,106 @@ const Game games[] = {
 };
 
 const std::size_t game_count = sizeof games / sizeof games[0];
+
+namespace {
+
+constexpr double no_end = std::numeric_limits<double>::infinity();
+
+}  // namespace
+
+// In the order of README's list. A title is left out where no source settles its sum, and a
+// name players use for two titles whose sums differ belongs to neither.
+const Unlisted unlisted[] = {
+    {{"mw2"},
+     "two games: Call of Duty: Modern Warfare 2 (2009), which Tavrel leaves out, and Modern "
+     "Warfare II (2022), which is --game mwii"},
+    {{"mw3"},
+     "two games: Call of Duty: Modern Warfare 3 (2011), which Tavrel leaves out, and Modern "
+     "Warfare III (2023), which is --game mwiii"},
+    {{"modern warfare"},
+     "two games: Call of Duty 4: Modern Warfare (2007), which Tavrel leaves out, and Call of "
+     "Duty: Modern Warfare (2019), which is --game cod"},
+    {{"cod4", "call of duty 4", "cod2", "call of duty 2", "cod1", "call of duty 2003"},
+     "a Call of Duty from before 2019, which Tavrel leaves out: the engine's code is public, but "
+     "the title's own setting could not be tied to a source that can be cited"},
+    {{"css", "cs source", "counter strike source", "cs 1.6", "counter strike 1.6", "dods",
+      "day of defeat source", "l4d2", "left 4 dead 2", "portal 2", "gmod", "garry's mod"},
+     "a GoldSrc or Source game that Tavrel leaves out: its own code is not public, and no two "
+     "independent sources were found"},
+    {{"black mesa", "insurgency"},
+     "a Source game that Tavrel leaves out: its own code is not public, and no two independent "
+     "sources were found"},
+    {{"deadlock"},
+     "Deadlock, which Tavrel leaves out: its published values disagree, and none is "
+     "first-party"},
+    {{"the finals", "finals"},
+     "The Finals, which Tavrel leaves out: four published values, none first-party"},
+    {{"bf6", "battlefield 6", "bfv", "battlefield v", "bf1", "battlefield 1", "bf hardline",
+      "battlefield hardline", "bf4", "battlefield 4", "bf2042", "battlefield 2042"},
+     "a Battlefield, which Tavrel leaves out: its slider's sum is in one list and one converter "
+     "of unstated origin only, or no two sources agree"},
+    {{"pubg", "battlegrounds", "pubg battlegrounds", "playerunknown's battlegrounds"},
+     "PUBG: Battlegrounds, which Tavrel leaves out: the menu slider's curve is in one source "
+     "only"},
+    {{"halo infinite"},
+     "Halo Infinite, which Tavrel leaves out: one source, contradicted by a player's matched "
+     "settings"},
+    {{"doom 2016", "doom eternal"},
+     "a Doom of id Tech 6 or 7, which Tavrel leaves out: two player tables that may share one "
+     "origin"},
+    {{"rtcw", "return to castle wolfenstein", "wolfenstein enemy territory", "enemy territory",
+      "et", "quake 4", "q4", "xonotic", "warfork", "red eclipse"},
+     "a game Tavrel leaves out: the engine's code is public, but the title's own setting could "
+     "not be tied to a source that can be cited"},
+    {{"kovaaks", "kovaak's fps aim trainer"},
+     "KovaaK's FPS Aim Trainer, which Tavrel leaves out: its number means whatever scale the "
+     "player picks"},
+    {{"roblox", "hunt showdown", "paladins", "delta force", "arc raiders", "escape from tarkov",
+      "tarkov", "squad", "warframe", "borderlands 3"},
+     "a game Tavrel leaves out: one source only"},
+    {{"xdefiant"}, "XDefiant, which Tavrel leaves out: published ratios disagree by 2.4 times"},
+    {{"arma 3", "dayz", "krunker", "spectre divide", "marathon", "aim lab"},
+     "a game Tavrel leaves out: no source found"},
+};
+
+const std::size_t unlisted_count = sizeof unlisted / sizeof unlisted[0];
+
+// By id, each with its source.
+const View views[] = {
+    // KovaaK's list's "16MF9" (see cod): a screen of another aspect is filled with the 16:9
+    // picture, so that 21:9 crops its height and 4:3 its sides
+    {"cod", true, 0, no_end, 0},
+    // The game's own list of its convars, as a server plugin dumps it (saul/cvar-unhide,
+    // cvarlist-csgo.md, Exe version 1.37.7.5): default_fov "90", a cheat, and no fov_desired a
+    // player can set: the FOV is fixed at 90
+    {"csgo", false, 90, 90, 90},
+    // CGameRules::ClientSettingsChanged clamps fov_desired to 75 to 90, in
+    // ValveSoftware/source-sdk-2013, src/game/shared/gamerules.cpp, and
+    // src/game/client/hl2/clientmode_hlnormal.cpp registers it as "75"; Half-Life 2's
+    // episodes and Lost Coast are built from the same sources (see their rows), and so is
+    // Deathmatch, whose CHL2MPRules::ClientSettingsChanged ends in the same clamp
+    // (src/game/shared/hl2mp/hl2mp_gamerules.cpp)
+    {"hl2", false, 75, 90, 75},
+    {"hl2dm", false, 75, 90, 75},
+    {"hl2ep1", false, 75, 90, 75},
+    {"hl2ep2", false, 75, 90, 75},
+    {"hl2lc", false, 75, 90, 75},
+    // KovaaK's list's "16MF9" (see the game's row)
+    {"overwatch2", true, 0, no_end, 0},
+    // CTFGameRules::ClientSettingsChanged clamps fov_desired to 75 to MAX_FOV, 90 in
+    // src/game/shared/shareddefs.h, in ValveSoftware/source-sdk-2013,
+    // src/game/shared/tf/tf_gamerules.cpp; src/game/client/tf/clientmode_tf.cpp registers it
+    // as "75"
+    {"tf2", false, 75, 90, 75},
+};
+
+// The table is small.
+const View* view_of(const Game& game) {
+    for (const View& view : views) {
+        if (std::strcmp(view.game, game.name) == 0) return &view;
+    }
+    return nullptr;
+}
 
 namespace {
 
@@ -313,18 +417,21 @@ std::size_t matched_form(const char* text, char (&out)[name_room]) {
     return length;
 }
 
-// The number of insertions, deletions, changes and swaps of neighbours that make one name the
-// other, each row of the sum kept in a fixed array.
-std::size_t edits(const char* a, std::size_t a_length, const char* b, std::size_t b_length) {
+// The number of insertions, deletions, changes and swaps of neighbours that make the name a the
+// name b, each row of the sum kept in a fixed array. Where short, a letter of a changed or left
+// out counts as more edits than any name is close by: only a letter a lacks is a slip.
+std::size_t edits(const char* a, std::size_t a_length, const char* b, std::size_t b_length,
+                  bool short_name) {
+    const std::size_t lost = short_name ? most_edits + 1 : 1;
     std::size_t before[name_room + 1];
     std::size_t last[name_room + 1];
     std::size_t row[name_room + 1];
     for (std::size_t j = 0; j <= b_length; ++j) last[j] = j;
     for (std::size_t i = 1; i <= a_length; ++i) {
-        row[0] = i;
+        row[0] = i * lost;
         for (std::size_t j = 1; j <= b_length; ++j) {
-            std::size_t change = last[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
-            std::size_t drop = last[j] + 1 < row[j - 1] + 1 ? last[j] + 1 : row[j - 1] + 1;
+            std::size_t change = last[j - 1] + (a[i - 1] == b[j - 1] ? 0 : lost);
+            std::size_t drop = last[j] + lost < row[j - 1] + 1 ? last[j] + lost : row[j - 1] + 1;
             row[j] = change < drop ? change : drop;
             bool swap = i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1];
             if (swap && before[j - 2] + 1 < row[j]) row[j] = before[j - 2] + 1;
@@ -352,18 +459,74 @@ const char* name_of(const Game& game, std::size_t i) {
     return i - 2 < max_names ? game.names[i - 2] : nullptr;
 }
 
+// The value of a word of Roman numerals (II, iii, X), or 0 where the word is not one.
+unsigned roman(const char* word, std::size_t length) {
+    unsigned total = 0;
+    unsigned after = 0;
+    for (std::size_t i = length; i-- > 0;) {
+        char c = lower(word[i]);
+        unsigned digit = c == 'i' ? 1 : c == 'v' ? 5 : c == 'x' ? 10 : 0;
+        if (digit == 0) return 0;
+        total = digit < after ? total - digit : total + digit;
+        if (digit > after) after = digit;
+    }
+    return total;
+}
+
+// The numbers a name holds, in order: each run of digits, and each word of Roman numerals; how
+// many, at most the room given.
+std::size_t numbers_in(const char* name, unsigned (&out)[8]) {
+    std::size_t count = 0;
+    for (const char* p = name; *p && count < 8;) {
+        std::size_t digits = std::strspn(p, "0123456789");
+        std::size_t letters = 0;
+        while (p[letters] && ((lower(p[letters]) >= 'a' && lower(p[letters]) <= 'z'))) ++letters;
+        if (digits > 0) {
+            out[count++] = static_cast<unsigned>(std::strtoul(p, nullptr, 10) % 100000);
+            p += digits;
+        } else if (letters > 0) {
+            unsigned value = roman(p, letters);
+            if (value > 0) out[count++] = value;
+            p += letters;
+        } else {
+            ++p;
+        }
+    }
+    return count;
+}
+
+// Whether two names hold the same numbers in the same order: a number names another title (cs2
+// and css, Black Ops 6 and 7, Quake II and Quake Live), never a slip of the same one.
+bool same_numbers(const char* a, const char* b) {
+    unsigned a_numbers[8];
+    unsigned b_numbers[8];
+    std::size_t count = numbers_in(a, a_numbers);
+    if (numbers_in(b, b_numbers) != count) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (a_numbers[i] != b_numbers[i]) return false;
+    }
+    return true;
+}
+
+// The letters of a short name: in a name of three or fewer, a letter changed or one too many
+// makes another short name (bf6 and bo6, css and cs), not a slip of the same one.
+constexpr std::size_t short_name = 3;
+
 // The fewest edits from the unknown name to one of the game's that is close, and that name in
 // closest; most_edits + 1 where none is close. A name that starts with another letter is never
-// close: "halo" is not a typing of "valo".
-std::size_t nearest_name(const Game& game, const char* name, std::size_t length,
+// close: "halo" is not a typing of "valo"; nor one with other numbers than the name typed.
+std::size_t nearest_name(const Game& game, const char* typed, const char* name, std::size_t length,
                          const char*& closest) {
     std::size_t best = most_edits + 1;
     char form[name_room];
     for (std::size_t i = 0; name_of(game, i); ++i) {
         std::size_t other = matched_form(name_of(game, i), form);
         std::size_t apart = other > length ? other - length : length - other;
-        if (form[0] != name[0] || apart > close_edits(length, other)) continue;
-        std::size_t count = edits(name, length, form, other);
+        if (form[0] != name[0] || apart > close_edits(length, other) ||
+            !same_numbers(typed, name_of(game, i))) {
+            continue;
+        }
+        std::size_t count = edits(name, length, form, other, length <= short_name);
         if (count <= close_edits(length, other) && count < best) {
             best = count;
             closest = name_of(game, i);
@@ -395,6 +558,16 @@ const Game* find_game(const char* name) {
     return nullptr;
 }
 
+// Each entry and each of its names in turn.
+const Unlisted* find_unlisted(const char* name) {
+    for (const Unlisted& entry : unlisted) {
+        for (std::size_t i = 0; i < max_names && entry.names[i]; ++i) {
+            if (same_name(entry.names[i], name)) return &entry;
+        }
+    }
+    return nullptr;
+}
+
 // Keeps the games nearest first, a later game after an earlier at the same distance.
 std::size_t near_games(const char* name, Near (&near)[max_near]) {
     char form[name_room];
@@ -404,7 +577,7 @@ std::size_t near_games(const char* name, Near (&near)[max_near]) {
     std::size_t found = 0;
     for (const Game& game : games) {
         const char* closest = nullptr;
-        std::size_t count = nearest_name(game, form, length, closest);
+        std::size_t count = nearest_name(game, name, form, length, closest);
         if (count > most_edits) continue;
         std::size_t at = found < max_near ? found++ : max_near;
         while (at > 0 && distance[at - 1] > count) {

@@ -27,12 +27,14 @@ struct Sum {
     const char* second;  // the second setting's name in the game's config; nullptr where none
     double second_default;
     int exponent;
+    bool second_is_fov = false;  // whether the second setting is the game's FOV setting
 };
 
 // A game as the command line names it, its yaw (degrees of turn per count at sensitivity 1, or
 // the constant of its sum), the measure of its FOV setting as --fov writes it (h, v or hW:H;
 // nullptr where none is sourced), its full title, the other names players type for it (nullptr
-// after the last), and its sum where the setting is not simply times the yaw.
+// after the last), its sum where the setting is not simply times the yaw, and whether the game
+// shows its setting as a percentage, which may then be typed with its '%'.
 struct Game {
     const char* name;
     double yaw;
@@ -40,11 +42,38 @@ struct Game {
     const char* title;
     const char* names[max_names];
     Sum sum = {Scale::linear, 1, 0, 1, 0, std::numeric_limits<double>::infinity(), nullptr, 1, 0};
+    bool percent_shown = false;
 };
 
 // The games, sorted by name.
 extern const Game games[];
 extern const std::size_t game_count;
+
+// Names players type for a title the table leaves out, or for titles of different sums, and
+// what a refusal says of them.
+struct Unlisted {
+    const char* names[max_names];  // the names, matched as the games' are; nullptr after the last
+    const char* says;              // what the name is and why no row is, after "'NAME' is "
+};
+
+// The names the table leaves out, as README's "Titles left out" gives them.
+extern const Unlisted unlisted[];
+extern const std::size_t unlisted_count;
+
+// The entry that has this name, matched as find_game matches; nullptr when there is none.
+const Unlisted* find_unlisted(const char* name);
+
+// What a source settles of a game's FOV setting beyond its measure.
+struct View {
+    const char* game;  // the game's id
+    bool cropped;      // whether it crops its measure's picture to the screen (Measure)
+    double least;      // the setting's range, least to most: 0 to infinity where none is sourced
+    double most;
+    double standard;  // the setting's default; 0 where none is sourced
+};
+
+// The game's view; nullptr where nothing beyond its measure is sourced.
+const View* view_of(const Game& game);
 
 // Whether two names match: the same letters and digits but for case, spaces and ASCII
 // punctuation; a point counts too where points_count (as in a zoom's 1.5x).

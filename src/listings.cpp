@@ -82,9 +82,13 @@ int width(const char* text) {
     return static_cast<int>(std::strlen(text));
 }
 
-// A game's FOV measure as --games shows it: - where it has none.
-const char* measure_of(const Game& game) {
-    return game.fov ? game.fov : "-";
+// A game's FOV measure as --games shows it, with "cropped" where the game crops its picture to
+// the screen: - where it has none.
+const char* measure_of(const Game& game, char (&out)[32]) {
+    if (!game.fov) return "-";
+    const View* view = view_of(game);
+    std::snprintf(out, sizeof out, "%s%s", game.fov, view && view->cropped ? " cropped" : "");
+    return out;
 }
 
 // The kind of a sum as --games shows it in place of the yaw.
@@ -121,9 +125,10 @@ struct Widths {
 // Widens each column to the game's text in it where that is wider.
 void widen(Widths& w, const Game& game) {
     char yaw[32];
+    char measure[32];
     if (width(game.name) > w.name) w.name = width(game.name);
     if (width(yaw_of(game, yaw)) > w.yaw) w.yaw = width(yaw_of(game, yaw));
-    if (width(measure_of(game)) > w.measure) w.measure = width(measure_of(game));
+    if (width(measure_of(game, measure)) > w.measure) w.measure = width(measure_of(game, measure));
     if (width(game.title) > w.title) w.title = width(game.title);
 }
 
@@ -131,8 +136,9 @@ void widen(Widths& w, const Game& game) {
 // comma each; the line ends after the title where there are none.
 void show_game(const Widths& w, const Game& game) {
     char yaw[32];
+    char measure[32];
     std::printf("%-*s  %-*s  %-*s  ", w.name, game.name, w.yaw, yaw_of(game, yaw), w.measure,
-                measure_of(game));
+                measure_of(game, measure));
     if (!game.names[0]) {
         std::printf("%s\n", game.title);
         return;

@@ -28,12 +28,16 @@ void put_nearest(const char* name, char (&out)[256]) {
 
 // The yaw of a game after its option, by its name or given as the number itself, and the game
 // where it is one of the table's (nullptr where a yaw is given); false, with the reason on
-// standard error, when it is neither or not above 0.
+// standard error, when it is neither (a title left out is told why) or not above 0.
 bool read_yaw(const char* text, const char* option, double& yaw, const Game*& game) {
     game = find_game(text);
     if (game) {
         yaw = game->yaw;
         return true;
+    }
+    if (const Unlisted* entry = find_unlisted(text)) {
+        return refuse("'%s' is %s; or give a game's yaw as %s YAW (tavrel --games lists the games)",
+                      text, entry->says, option);
     }
     if (number_fault(text, std::strlen(text), yaw)) {
         char nearest[256];
@@ -47,12 +51,17 @@ bool read_yaw(const char* text, const char* option, double& yaw, const Game*& ga
     return true;
 }
 
-// Reads a FOV, a plain one in the measure of the game's setting; false, with the reason on
-// standard error, when it is refused.
+// Reads a FOV, a plain one in the measure of the game's setting, cropped where the game crops;
+// false, with the reason on standard error, when it is refused.
 bool read_fov(const char* text, const Game* game, Fov& fov) {
     if (const char* fault = fov_fault(text, fov)) return refuse("'%s'%s", text, fault);
     if (fov.measure.kind) return true;
-    if (game && game->fov && read_measure(game->fov, fov.measure)) return true;
+    if (game && game->fov && read_measure(game->fov, fov.measure)) {
+        const View* view = view_of(*game);
+        fov.measure.cropped = view && view->cropped;
+        fov.setting = true;
+        return true;
+    }
     return refuse(
         "'%s' needs its measure%s: %sh across the screen, %sv top to bottom, %sh4:3 "
         "across a 4:3 screen widened to this one",
@@ -83,6 +92,16 @@ bool read_argument(const char* text, double& value) {
     return true;
 }
 
+// The '%' is left out of the number, and kept in the refusal's quote.
+bool read_setting(const char* text, const Game* game, double& value) {
+    std::size_t length = std::strlen(text);
+    if (game && game->percent_shown && length > 0 && text[length - 1] == '%') --length;
+    if (const char* fault = number_fault(text, length, value)) {
+        return refuse("'%s' %s", text, fault);
+    }
+    return true;
+}
+
 // A setting is checked against its game's range where the game's slider ends; every other number
 // only for being above 0.
 bool check_number(const char* text, double number, Number kind, const Game* game) {
@@ -93,6 +112,16 @@ bool check_number(const char* text, double number, Number kind, const Game* game
     RangeText range = range_text(*game);
     return refuse("'%s': %s takes a sensitivity from %s to %s", text, game->title, range.least,
                   range.most);
+}
+
+// A default is a setting of the game, read as a plain FOV is.
+bool default_fov(const Game* game, Fov& fov) {
+    const View* view = game && game->fov ? view_of(*game) : nullptr;
+    if (!view || view->standard == 0) return false;
+    fov = {view->standard, {0, 0, 0, false}, true};
+    read_measure(game->fov, fov.measure);
+    fov.measure.cropped = view->cropped;
+    return true;
 }
 
 // --game and --to: the yaws of the games.
@@ -147,7 +176,7 @@ bool read_screen(const char* text, Values& v) {
 }
 
 // --match: the percent of the way to the side of the screen, with or without its '%', or with a
-// v after it to its top.
+// v after it to its top; past 100, a point beyond the edge (133v, the 4:3 edge on 16:9).
 bool read_match(const char* text, Values& v) {
     std::size_t length = std::strlen(text);
     v.vertical = length > 0 && text[length - 1] == 'v';
@@ -155,6 +184,6 @@ bool read_match(const char* text, Values& v) {
     if (const char* fault = number_fault(text, length, v.match)) {
         return refuse("'%s' %s", text, fault);
     }
-    if (v.match >= 0 && v.match <= 100) return true;
-    return refuse("'%s': a match must be from 0 to 100", text);
+    if (v.match >= 0) return true;
+    return refuse("'%s': a match must be 0 or more", text);
 }

@@ -36,6 +36,10 @@ struct Values {
 // one.
 bool read_argument(const char* text, double& value);
 
+// Reads the setting of a game as one number, with its '%' where the game shows it as a
+// percentage; false, with the reason on standard error, when it is not one.
+bool read_setting(const char* text, const Game* game, double& value);
+
 // Checks a number of a form as what it is: above 0, and where it is the setting of a game whose
 // setting has a range of its own (a slider's), within that range. False, with the reason on
 // standard error, when not.
@@ -51,6 +55,10 @@ bool read_from_fov(const char* text, Values& v);
 bool read_to_fov(const char* text, Values& v);
 bool read_screen(const char* text, Values& v);
 bool read_match(const char* text, Values& v);
+
+// The game's own FOV where --fov or --to-fov is not given: the default of its setting, in its
+// measure; false where none is sourced.
+bool default_fov(const Game* game, Fov& fov);
 
 // The zoom setting of --game's game; nullptr, with the reason on standard error, when it has
 // none (or is given as its yaw).

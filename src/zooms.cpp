@@ -142,7 +142,7 @@ Fov zoom_fov(const Zoom& zoom, const Fov& hip, double width, double height) {
         fov_fault(zoom.fov, fov);
         return fov;
     }
-    return {zoom.fraction * vertical_fov(hip, width, height), {'v', 0, 0}};
+    return {zoom.fraction * vertical_fov(hip, width, height), {'v', 0, 0, false}, false};
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ FAULT_CASES = [
     ("the count of numbers before the values", ["--game", "csgo2", "--cm360", "800"], "",
      said("too few numbers; --cm360 takes DPI SENS"), 2),
     ("the value of --game before that of --to", ["--to", "cs3", "--game", "csgo2", "800", "1"], "",
-     unknown_game("csgo2", nearest=["csgo"]), 2),
+     unknown_game("csgo2"), 2),
     ("the values before the numbers, and the numbers from the left",
      ["--game", "cs2", "--cm360", "0", "abc"], "", not_above_zero("0", "DPI"), 2),
     # The option a refusal names: a FOV's before a game's, then --fov, --to-fov, --aspect,

@@ -23,6 +23,11 @@ def case(name, args, value):
     return (name, args, answer(value), "", 0)
 
 
+def noted(name, args, value, text):
+    """A row answered, with a line on standard error."""
+    return (name, args, answer(value), said(text), 0)
+
+
 def refused(name, args, text):
     """A row refused with one line and status 2."""
     return (name, args, "", said(text), 2)
@@ -72,15 +77,21 @@ FOV_ANSWERS = [
     case("a 4:3 screen at 75 %", between("csgo", "90", "quake", "90", "800", "1",
                                           options=["--aspect", "4:3", "--match", "75"]),
          matched(800, 1, "csgo", "90", "quake", "90", 75, screen="4:3")),
-    case("an aspect as a resolution", between("tf2", "100", "tf2", "75", "1600", "0.8",
+    case("an aspect as a resolution", between("tf2", "100h4:3", "tf2", "75", "1600", "0.8",
                                                options=["--aspect", "1920:1080"]),
-         matched(1600, 0.8, "tf2", "100", "tf2", "75", screen="1920:1080")),
+         matched(1600, 0.8, "tf2", "100h4:3", "tf2", "75", screen="1920:1080")),
     case("a FOV at an aspect of its own on a 32:9 screen",
          between("quake", "120h21:9", "csgo", "70v", "800", "3",
                  options=["--aspect", "32:9", "--match", "33.3"]),
          matched(800, 3, "quake", "120h21:9", "csgo", "70v", 33.3, screen="32:9")),
-    case("a zoomed view of the same game", between("tf2", "90", "tf2", "20", "800", "2"),
-         matched(800, 2, "tf2", "90", "tf2", "20")),
+    case("a zoomed view of the same game", between("tf2", "90", "tf2", "20h4:3", "800", "2"),
+         matched(800, 2, "tf2", "90", "tf2", "20h4:3")),
+    # A match past 100 is a point beyond the side of the screen: 133v, the side of a 4:3 picture
+    # on 16:9 as players of the coefficient 1.33 speak of it, is 75 % across.
+    case("a match past the side of the screen", ["--match", "100.5"] + WORKED,
+         matched(800, 2, "csgo", "90", "valorant", "103", 100.5)),
+    case("a match past the top of the screen", ["--match", "133v"] + WORKED,
+         matched(800, 2, "csgo", "90", "valorant", "103", 133 * 9 / 16)),
     case("the same FOV keeps the full turn at any match",
          between("quake", "100", "valorant", "100h", "800", "2", options=["--match", "40"]),
          matched(800, 2, "quake", "100", "valorant", "100h", 40)),
@@ -214,19 +225,26 @@ FOV_REFUSALS = [
             "'16:9:1' " + ASPECT),
     refused("an aspect of words", ["--fov", "90h", "--aspect", "wide", "--hfov"],
             "'wide' " + ASPECT),
-    refused("a match below 0", ["--match", "-1"] + WORKED, "'-1': a match must be from 0 to 100"),
-    refused("a match above 100", ["--match", "100.5"] + WORKED,
-            "'100.5': a match must be from 0 to 100"),
+    refused("a match below 0", ["--match", "-1"] + WORKED, "'-1': a match must be 0 or more"),
     refused("a match that is no number", ["--match", "75 percent"] + WORKED,
             "'75 percent' is not a number"),
-    refused("--fov without --to-fov", ["--game", "csgo", "--fov", "90", "--to", "valorant",
-                                       "800", "2"], "option '--fov' needs --to-fov"),
-    refused("--to-fov without --fov", ["--game", "csgo", "--to", "valorant", "--to-fov", "103",
-                                       "800", "2"], "option '--to-fov' needs --fov"),
+    # Where a FOV is not given, the game's own is taken; a game with none Tavrel knows needs it.
+    refused("--fov without --to-fov to a game of no FOV of its own",
+            ["--game", "csgo", "--fov", "90", "--to", "valorant", "800", "2"],
+            "Valorant has no FOV of its own that Tavrel knows; --to needs --to-fov"),
+    case("--to-fov without --fov from a game of a FOV of its own",
+         ["--game", "csgo", "--to", "valorant", "--to-fov", "103", "800", "2"],
+         matched(800, 2, "csgo", "90", "valorant", "103")),
+    case("both games' own FOVs", ["--game", "tf2", "--to", "hl2", "--match", "50", "800", "2"],
+         matched(800, 2, "tf2", "75", "hl2", "75", 50)),
+    refused("a game given as its yaw has no FOV of its own",
+            ["--game", "0.022", "--to", "csgo", "--aspect", "4:3", "800", "2"],
+            "a game given as its yaw has no FOV of its own; --to needs --fov"),
     refused("--to-fov without --to", ["--fov", "90h", "--to-fov", "103h", "--hfov"],
             "option '--to-fov' needs --to"),
     refused("--match without the FOVs", ["--game", "csgo", "--to", "valorant", "--match", "50",
-                                         "800", "2"], "option '--match' needs --fov and --to-fov"),
+                                         "800", "2"],
+            "Valorant has no FOV of its own that Tavrel knows; --to needs --to-fov"),
     refused("--match with one FOV", ["--game", "csgo", "--fov", "90", "--match", "50", "--hfov"],
             "option '--match' needs --to or --zoom"),
     refused("--fov with --cm360", ["--game", "csgo", "--fov", "90", "--cm360", "800", "2"],
@@ -247,8 +265,8 @@ FOV_REFUSALS = [
     refused("--aspect alone", ["--aspect", "16:9", "800", "2"],
             "option '--aspect' needs --to, --hfov, --vfov or --zoom"),
     refused("--aspect between games without the FOVs",
-            ["--game", "csgo", "--to", "valorant", "--aspect", "4:3", "800", "2"],
-            "option '--aspect' needs --fov and --to-fov"),
+            ["--game", "quake", "--to", "csgo", "--aspect", "4:3", "800", "2"],
+            "Quake has no FOV of its own that Tavrel knows; --to needs --fov"),
     refused("--fov and nothing to do with it", ["--fov", "90h"],
             "option '--fov' needs --to, --hfov, --vfov or --zoom"),
     refused("--fov missing its FOV", ["--fov"], "option '--fov' needs a field of view"),
@@ -285,4 +303,44 @@ FOV_REFUSALS = [
             "'16:9 ' " + ASPECT),
 ]
 
-FOV_CASES = FOV_ANSWERS + FOV_REFUSALS
+# Each game's plain FOV on the screens players have, across and top to bottom, as its source says
+# the game fits its view to the screen: widened from its measure's aspect (the Source games from
+# 4:3), its 16:9 picture cropped (Overwatch 2, Call of Duty: the width kept on a wider screen,
+# the height on a narrower one), or as measured (Quake across, Minecraft and Rainbow Six Siege top
+# to bottom).
+SCREENS = ("4:3", "16:9", "21:9", "32:9")
+PLAIN_FOVS = {"cs2": "90", "tf2": "90", "hl2": "75", "overwatch2": "103", "cod": "80",
+              "valorant": "103", "quake": "110", "minecraft": "70", "r6": "60"}
+FOV_ON_SCREENS = [
+    case("%s's FOV %s %s on %s" % (game, fov, way, screen),
+         ["--game", game, "--fov", fov, "--aspect", screen, option], sum(fov, game, screen))
+    for game, fov in PLAIN_FOVS.items() for screen in SCREENS
+    for way, option, sum in (("across", "--hfov", horizontal), ("top to bottom", "--vfov", vertical))]
+
+# A FOV given as a game's setting, at the ends of the setting's range and past them: answered,
+# and past them with a line on standard error; spelled with its measure, degrees on the screen,
+# which a zoom may show, it is no setting.
+TF2_RANGE = "Team Fortress 2's FOV setting goes from 75 to 90 only"
+HL2_RANGE = "Half-Life 2's FOV setting goes from 75 to 90 only"
+FOV_RANGES = [
+    case("Team Fortress 2 at its least FOV", ["--game", "tf2", "--fov", "75", "--hfov"],
+         horizontal("75", "tf2")),
+    case("Team Fortress 2 at its most FOV", ["--game", "tf2", "--fov", "90", "--hfov"],
+         horizontal("90", "tf2")),
+    noted("Team Fortress 2 below its least FOV", ["--game", "tf2", "--fov", "74.9", "--hfov"],
+          horizontal("74.9", "tf2"), TF2_RANGE),
+    noted("Team Fortress 2 past its most FOV", ["--game", "tf2", "--fov", "90.1", "--vfov"],
+          vertical("90.1", "tf2"), TF2_RANGE),
+    noted("a FOV past the range of the game it goes to", between("csgo", "90", "tf2", "120", "800",
+                                                                 "2"),
+          matched(800, 2, "csgo", "90", "tf2", "120"), TF2_RANGE),
+    (  # Each FOV past its game's range has its line, --fov's first.
+        "both FOVs past their games' ranges", between("hl2", "100", "tf2", "60", "800", "2"),
+        answer(matched(800, 2, "hl2", "100", "tf2", "60")), said(HL2_RANGE) + said(TF2_RANGE), 0),
+    case("a FOV spelled with its measure is no setting",
+         ["--game", "tf2", "--fov", "120h4:3", "--hfov"], horizontal("120h4:3", "tf2")),
+    case("a game given as its yaw has no range", ["--game", "0.022", "--fov", "120h4:3", "--hfov"],
+         horizontal("120h4:3")),
+]
+
+FOV_CASES = FOV_ANSWERS + FOV_ON_SCREENS + FOV_RANGES + FOV_REFUSALS

@@ -31,7 +31,9 @@ Fov any_fov(std::mt19937_64& random) {
     double degrees = any_value(random);
     if (degrees >= 180) degrees = 180 * std::ldexp(static_cast<double>(random() % 1000 + 1), -10);
     const char kinds[] = {'h', 'v', 'a'};
-    return {degrees, {kinds[random() % 3], any_value(random), any_value(random)}};
+    return {degrees,
+            {kinds[random() % 3], any_value(random), any_value(random), random() % 2 == 0},
+            false};
 }
 
 TEST(FieldsOfView, OnTheScreenAreDegreesFromZeroTo180) {
@@ -90,13 +92,13 @@ double degrees_of(double t) {
     return 360 / pi * std::atan(t);
 }
 
-const Fov to_90 = {90, {'h', 0, 0}};
+const Fov to_90 = {90, {'h', 0, 0, false}, false};
 
 TEST(FieldsOfView, Near180TheSumsKeepEveryDigitOfTheTangent) {
     for (double degrees : near_180) {
         SCOPED_TRACE(degrees);
-        const Fov across = {degrees, {'h', 0, 0}};
-        const Fov down = {degrees, {'v', 0, 0}};
+        const Fov across = {degrees, {'h', 0, 0, false}, false};
+        const Fov down = {degrees, {'v', 0, 0, false}, false};
         double t = tan_half_near_180(degrees);
         // From a FOV near 180 to 90h, at the 0 % limit: the ratio of the tangents, tan 45° ÷ t.
         double limit = sensitivity_at_fov(800, 1, 0.022, across, 800, 0.022, to_90, 0, 16, 9);
@@ -112,8 +114,8 @@ TEST(FieldsOfView, Near180TheSumsKeepEveryDigitOfTheTangent) {
 TEST(FieldsOfView, Near180TheDegreesOnTheScreenKeepEveryDigitOfTheTangent) {
     for (double degrees : near_180) {
         SCOPED_TRACE(degrees);
-        const Fov across = {degrees, {'h', 0, 0}};
-        const Fov down = {degrees, {'v', 0, 0}};
+        const Fov across = {degrees, {'h', 0, 0, false}, false};
+        const Fov down = {degrees, {'v', 0, 0, false}, false};
         double t = tan_half_near_180(degrees);
         // A screen as wide as the tangent, or as tall, brings the other side's FOV down to about
         // 90°, where each digit of the tangent shows.
@@ -130,7 +132,7 @@ TEST(FieldsOfView, Near180TheDegreesOnTheScreenKeepEveryDigitOfTheTangent) {
 
 TEST(FieldsOfView, TheMatchAtTheTopIsTheLargestDoubleOrInfAsTheAnswerRounds) {
     const double inf = std::numeric_limits<double>::infinity();
-    const Fov fov = {103, {'h', 16, 9}};
+    const Fov fov = {103, {'h', 16, 9, false}, false};
     // (2^27 + 1) × 2^486 over a new DPI of 2, times (2^27 - 1) × 2^485: 2^1024 - 2^970, halfway
     // between the largest double and 2^1024, which IEEE rounds to even, to inf.
     const double dpi = std::ldexp(134217729, 486);
@@ -160,13 +162,13 @@ TEST(Aspect, HasTwoSidesAbove0) {
     for (const char* refused : {"0:9", "16:0", "0:0", "-16:9", "16:-9", "16x9:1", "16x", "x9"}) {
         EXPECT_TRUE(reads_as(refused, false, 0, 0)) << refused;
     }
-    const Fov square = {90, {'v', 0, 0}};
+    const Fov square = {90, {'v', 0, 0, false}, false};
     EXPECT_NEAR(horizontal_fov(square, 1, 1), 90, 1e-12);
 }
 
 TEST(FieldsOfView, AMatchBelow1PercentIsTheMatchsSumNotTheLimit) {
-    const Fov from = {90, {'h', 0, 0}};
-    const Fov to = {60, {'h', 0, 0}};
+    const Fov from = {90, {'h', 0, 0, false}, false};
+    const Fov to = {60, {'h', 0, 0, false}, false};
     const double tan_30 = 1 / std::sqrt(3.0);
     for (double match : {1.0, 0.5, 1e-3}) {
         SCOPED_TRACE(match);

@@ -15,7 +15,7 @@ import sys
 
 from fov_cases import ASPECT
 from sums import matched, vertical
-from texts import (GAME_ROWS, GAMES, HEADER, columns, refused, result, said, unknown,
+from texts import (GAME_ROWS, GAMES, HEADER, columns, left_out, refused, result, said, unknown,
                    unknown_game)
 
 TURN_CM = 914.4
@@ -166,12 +166,38 @@ GAME_CASES += [
      "10"], answer(r6(10) / 0.07), "", 0),
     ("a title to convert to", ["--game", "apex legends", "--to", "Overwatch 2", "800", "1"],
      answer(0.022 / 0.0066), "", 0),
-    ("an unknown game with no name near it", ["--game", "pubg", "--cm360", "800", "1"], "",
-     unknown_game("pubg"), 2),
+    ("an unknown game with no name near it", ["--game", "zzgame", "--cm360", "800", "1"], "",
+     unknown_game("zzgame"), 2),
     ("an unknown game near a title", ["--game", "apex legnds", "--cm360", "800", "1"], "",
      unknown_game("apex legnds", nearest=["Apex Legends"]), 2),
-    ("an unknown game near a short name", ["--game", "cs2", "--to", "ow3", "800", "1"], "",
-     unknown_game("ow3", "--to", ["ow"]), 2),
+    # A sum that takes the game's FOV setting takes the FOV given, from it and to it.
+    ("a sum of the FOV from its game's FOV", ["--game", "splitgate", "--fov", "120h", "--to",
+     "csgo", "--to-fov", "90", "800", "7.032"],
+     answer(matched(800, 1, repr(splitgate(7.032, 120)), "120h", "csgo", "90")), "", 0),
+    ("a sum of the FOV to its game's FOV", ["--game", "csgo", "--fov", "90", "--to", "splitgate",
+     "--to-fov", "120h", "800", "1"],
+     answer(matched(800, 1, "csgo", "90", repr(splitgate(1, 120)), "120h")), "", 0),
+    # A name of two titles whose sums differ belongs to neither, and a title left out is told
+    # why; neither is offered an example yaw.
+    ("a name of two titles", ["--game", "mw2", "--cm360", "800", "1"], "",
+     left_out("mw2", "two games: Call of Duty: Modern Warfare 2 (2009), which Tavrel leaves out, "
+              "and Modern Warfare II (2022), which is --game mwii"), 2),
+    ("a name of two titles after --to", ["--game", "cs2", "--to", "MW3", "800", "1"], "",
+     left_out("MW3", "two games: Call of Duty: Modern Warfare 3 (2011), which Tavrel leaves "
+              "out, and Modern Warfare III (2023), which is --game mwiii", "--to"), 2),
+    ("a title left out", ["--game", "Deadlock", "--cm360", "800", "1"], "",
+     left_out("Deadlock", "Deadlock, which Tavrel leaves out: its published values disagree, "
+              "and none is first-party"), 2),
+    ("a title left out by another of its names", ["--game", "cs:s", "--cm360", "800", "1"], "",
+     left_out("cs:s", "a GoldSrc or Source game that Tavrel leaves out: its own code is not "
+              "public, and no two independent sources were found"), 2),
+    ("a Battlefield is no Black Ops", ["--game", "bf6", "--cm360", "800", "1"], "",
+     left_out("bf6", "a Battlefield, which Tavrel leaves out: its slider's sum is in one list and "
+              "one converter of unstated origin only, or no two sources agree"), 2),
+    ("a title that differs by a number is not offered", ["--game", "black ops 7", "--cm360",
+     "800", "1"], "", unknown_game("black ops 7"), 2),
+    ("an unknown game near a short name", ["--game", "cs2", "--to", "vl", "800", "1"], "",
+     unknown_game("vl", "--to", ["val"]), 2),
     ("the games whose names hold a word", ["--games", "HALF life 2"],
      columns([row for row in GAME_ROWS if row[3].startswith("Half-Life 2")]), "", 0),
     ("the games whose other names hold a word", ["--games", "siege"],
@@ -232,8 +258,19 @@ GAME_CASES += [
     ("a percent sign alone", ["--game", "csgo", "--fov", "90", "--to", "valorant", "--to-fov",
      "103", "--match=%", "800", "2"], "", refused("%"), 2),
     ("a match past 100 with its percent sign", ["--game", "csgo", "--fov", "90", "--to",
-     "valorant", "--to-fov", "103", "--match", "101%", "800", "2"], "",
-     said("'101%': a match must be from 0 to 100"), 2),
+     "valorant", "--to-fov", "103", "--match", "101%", "800", "2"],
+     answer(matched(800, 2, "csgo", "90", "valorant", "103", 101)), "", 0),
+    # A setting a game shows as a percentage may be typed with its '%'; only there, and once.
+    ("a percent slider's setting with its percent sign", ["--game", "fortnite", "--cm360", "800",
+     "6.5%"], cm(800, fortnite(6.5)), "", 0),
+    ("a curve's setting with its percent sign", ["--game", "mc", "--to", "cs2", "800", "100%"],
+     answer(minecraft(100) / 0.022), "", 0),
+    ("a percent sign on a setting the game shows as a number", ["--game", "cs2", "--to", "mc",
+     "800", "2%"], "", refused("2%"), 2),
+    ("two percent signs on a setting", ["--game", "fortnite", "--cm360", "800", "6.5%%"], "",
+     refused("6.5%%"), 2),
+    ("a percent sign on a DPI", ["--game", "fortnite", "--cm360", "800%", "6.5"], "",
+     refused("800%"), 2),
     ("two games and numbers", ["cs2", "valorant", "800", "1.2"], "",
      said(TWO_GAMES % ("cs2", "valorant", "800 1.2")), 2),
     ("two games by their titles and a new DPI", ["Counter-Strike 2", "ow", "800", "1.2", "400"],
@@ -277,14 +314,14 @@ GAME_CASES += [
         ("an extra letter is one edit", "aepex", ["apex"]),
         ("a missing letter is one edit", "aex", ["apex"]),
         ("one edit in five letters", "h2ep1", ["hl2ep1"]),
-        ("two edits in six letters", "h2lep1", ["hl2ep1", "hl2ep2"]),
-        ("three edits in ten letters", "titanfal2xx", ["titanfall2"]),
+        ("two edits in six letters, never a name of other numbers", "h2lep1", ["hl2ep1"]),
+        ("three edits in eleven letters", "cuontrstrke", ["counter strike"]),
         ("three edits in a long name", "mastr chif colection", ["master chief collection"]),
         ("at most three edits, however long the name", "mastr chif colectin", []),
         ("a one-letter name", "h", ["hl"]),
         ("a point left out", "qauke.", ["quake"]),
-        ("the nearest first", "h2lep2", ["hl2ep2", "hl2ep1"]),
-        ("at most three offered", "quake3a", ["quake3", "quake3ta", "quake 1"]))]
+        ("the nearest first", "quake3tx", ["quake3ta", "quake3"]),
+        ("names as near in the table's order", "quake3a", ["quake3", "quake3ta"]))]
 
 # The sums at the ends of a double, worked out exactly: each input as the double it is, each
 # source's figure as the decimal it gives, in Decimal at 80 digits; the answer is that rounded
@@ -333,6 +370,8 @@ def extreme_rows(game, turn, setting, start, game_range, title):
     """A game's sum at each end of a double: as the DPI of a full turn, as the new DPI of the
     same game, as the distance of a full turn, and as the yaw of the game converted from."""
     rows = []
+    # Splitgate's sum takes the FOV given as its second setting, 103 in place of its 90.
+    at_fov = exact(90) / exact(103) if game == "splitgate" else 1
     with decimal.localcontext(EXACT):
         for x in EXTREMES:
             d = exact(x)
@@ -348,7 +387,7 @@ def extreme_rows(game, turn, setting, start, game_range, title):
                  (setting(d), game_range, title)),
                 ("the setting from yaw %r at another FOV" % x,
                  ["--game", repr(x), "--fov", "90h", "--to", game, "--to-fov", "103h", "1", "1"],
-                 (setting(d * exact(math.tan(math.radians(51.5)))), game_range, title)),
+                 (setting(d * exact(math.tan(math.radians(51.5)))) * at_fov, game_range, title)),
             ]
             for name, args, (value, answer_range, answer_title) in cases:
                 out, err = rounded(value, answer_range, answer_title)

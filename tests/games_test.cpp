@@ -31,7 +31,7 @@ const Game& game(const char* id) {
 // with the degrees per count its source gives for it.
 struct Title {
     const char* id;
-    const char* typed[5];
+    const char* typed[6];
     const char* fov;
     double setting;
     double degrees;
@@ -40,8 +40,8 @@ struct Title {
 // The degrees per count from each source's own figures: m_yaw times the setting, a published
 // turn per count, or the sum the source writes out.
 const Title titles[] = {
-    {"apex", {"Apex Legends", "apex legends", "APEX"}, nullptr, 2, 0.022 * 2},
-    {"cod", {"Call of Duty", "COD", "warzone", "MW2", "Black Ops 6"}, "h16:9", 5, 0.0066 * 5},
+    {"apex", {"Apex Legends", "apex legends", "APEX", "apex legend"}, nullptr, 2, 0.022 * 2},
+    {"cod", {"Call of Duty", "COD", "warzone", "MWII", "Black Ops 6"}, "h16:9", 5, 0.0066 * 5},
     {"cs2", {"CS2", "cs", "Counter-Strike 2", "counter strike 2", "CS 2"}, "h4:3", 2, 0.022 * 2},
     {"csgo", {"cs:go", "CS GO", "Counter-Strike: Global Offensive", "cs-go"}, "h4:3", 1.5, 0.033},
     {"destiny2", {"Destiny 2", "D2", "destiny"}, nullptr, 5, 0.0066 * 5},
@@ -56,7 +56,11 @@ const Title titles[] = {
      0.11},
     // The slider's percentage times 0.005555.
     {"fortnite", {"Fortnite", "FN", "fortnite br"}, nullptr, 8.7, 0.005555 * 8.7},
-    {"halomcc", {"Halo: The Master Chief Collection", "MCC", "halo mcc"}, nullptr, 3, 0.022222 * 3},
+    {"halomcc",
+     {"Halo: The Master Chief Collection", "MCC", "halo mcc", "Halo: Reach"},
+     nullptr,
+     3,
+     0.022222 * 3},
     {"hl", {"Half-Life", "half life", "HL1", "Half-Life 1"}, nullptr, 3, 0.022 * 3},
     {"hl2", {"Half-Life 2", "half-life 2", "HL2"}, "h4:3", 3, 0.066},
     {"hl2dm", {"Half-Life 2: Deathmatch", "hl2 deathmatch", "HL2DM"}, "h4:3", 1, 0.022},
@@ -64,7 +68,11 @@ const Title titles[] = {
     {"hl2ep2", {"Half-Life 2: Episode Two", "episode two", "ep2"}, "h4:3", 2, 0.044},
     {"hl2lc", {"Half-Life 2: Lost Coast", "Lost Coast"}, "h4:3", 1, 0.022},
     // 100% is s = 0.5: 0.15 degrees per count.
-    {"minecraft", {"Minecraft", "Minecraft: Java Edition", "MC", "minecraft java"}, "v", 100, 0.15},
+    {"minecraft",
+     {"Minecraft", "Minecraft: Java Edition", "MC", "minecraft java", "mc java"},
+     "v",
+     100,
+     0.15},
     {"overwatch2", {"Overwatch 2", "OW", "ow2", "Overwatch", "over-watch 2"}, "h16:9", 5, 0.033},
     {"portal", {"Portal", "Portal 1"}, nullptr, 2, 0.044},
     {"quake", {"Quake", "q1", "Quake 1"}, "h", 3, 0.066},
@@ -76,7 +84,8 @@ const Title titles[] = {
     // The default sensitivity 3 over 33 times the default sensitivityscale 1.
     // The slider at the default 50 with the multiplier at its 0.02: 50 points of 0.018 / pi.
     {"r6",
-     {"R6", "siege", "Rainbow Six Siege", "Tom Clancy's Rainbow Six Siege", "rainbow 6"},
+     {"R6", "siege", "Rainbow Six Siege", "Tom Clancy's Rainbow Six Siege", "rainbow 6",
+      "r6 siege"},
      "v",
      50,
      50 * 0.018 / 3.14159265358979323846},
@@ -147,6 +156,18 @@ TEST(Games, EachNameBelongsToOneGameAndIsNoNumber) {
     }
 }
 
+TEST(Games, EachNameLeftOutIsNoGamesAndFindsItsEntry) {
+    for (std::size_t i = 0; i < unlisted_count; ++i) {
+        for (const char* name : unlisted[i].names) {
+            if (!name) continue;
+            EXPECT_EQ(find_game(name), nullptr) << name;
+            EXPECT_EQ(find_unlisted(name), &unlisted[i]) << name;
+            EXPECT_TRUE(has_letter(name)) << name;
+        }
+    }
+    EXPECT_EQ(find_unlisted("cs2"), nullptr);
+}
+
 TEST(Games, NamesThatAreNoGamesFindNone) {
     const std::string long_name(100000, 'q');
     const char* unknown[] = {"",
@@ -176,16 +197,32 @@ struct Nearest {
 };
 
 const Nearest nearest[] = {
-    {"csgo2", {"csgo"}, "csgo"},
-    {"cs3", {"cs2"}, "cs2"},
+    // A slip of a name: a letter left out, one too many, two swapped, or one changed in a name
+    // of four letters or more.
+    {"csgoo", {"csgo"}, "csgo"},
     {"overwach", {"overwatch2"}, "overwatch"},
     {"Valornt", {"valorant"}, "valorant"},
     {"minecraf", {"minecraft"}, "minecraft"},
-    {"quake4", {"quake", "quake2", "quake3"}, "quake"},
-    {"Half-Life 3", {"hl", "hl2"}, "Half-Life"},
+    {"titanfal", {"titanfall2"}, "titanfall"},
+    {"aepx", {"apex"}, "apex"},
+    {"aex", {"apex"}, "apex"},
+    {"h", {"hl"}, "hl"},
+    {"vl", {"valorant"}, "val"},
+    {"quake3a", {"quake3", "quake3ta"}, "quake3"},
+    {"Quake I", {"quake"}, "quake 1"},
+    {"quakelie", {"quakelive"}, "quakelive"},
+    // Another title: other numbers (digits or Roman numerals), or a short name with a letter
+    // changed or one too many.
+    {"csgo2", {}, nullptr},
+    {"cs3", {}, nullptr},
+    {"css", {}, nullptr},
+    {"qc", {}, nullptr},
+    {"bf6", {}, nullptr},
+    {"black ops 7", {}, nullptr},
+    {"quake4", {}, nullptr},
+    {"Half-Life 3", {}, nullptr},
     {"xyz", {}, nullptr},
     {"halo", {}, nullptr},
-    {"titanfal", {"titanfall2"}, "titanfall"},
     {"halo infinite", {}, nullptr},
     {"", {}, nullptr},
     {"?!", {}, nullptr},

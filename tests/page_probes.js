@@ -124,13 +124,13 @@ const probes = {
     },
 
     // What the answer shows once the form's update has run: its lines, what its live region
-    // says, the fields marked as wrong with the text of what describes them, the fields' values
-    // and the page's height.
+    // says, the fields marked as wrong with the text of what describes them first (the line that
+    // says why, before the field's hint), the fields' values and the page's height.
     answer: () => new Promise((resolve) => setTimeout(() => {
         const invalid = [...document.querySelectorAll("input[aria-invalid=true]")].map((e) => ({
             id: e.id,
-            described: (document.getElementById(e.getAttribute("aria-describedby")) || {})
-                .textContent,
+            described: (document.getElementById(e.getAttribute("aria-describedby").split(" ")[0])
+                        || {}).textContent,
         }));
         const values = Object.fromEntries([...document.querySelectorAll("#fields input")].map(
             (e) => [e.id, e.value]));
@@ -187,6 +187,81 @@ const probes = {
             (option) => ({value: option.value, label: option.label})),
         fields: [...document.querySelectorAll("#fields input[list=games]")].map((e) => e.id),
     }),
+
+    // What each conversion's fields say of themselves: for each conversion of the page's table,
+    // chosen, its fields shown, each with its keyboard (inputMode), placeholder, hint and what
+    // describes it; then for each of named ({conversion, values}), that conversion chosen and
+    // filled in: the zooms the Zoom field offers (value and label) and what the answer is named.
+    explained: async (named) => {
+        const conversion = document.getElementById("conversion");
+        const choose = (value) => {
+            conversion.value = value;
+            for (const type of ["input", "change"]) {
+                conversion.dispatchEvent(new Event(type, {bubbles: true}));
+            }
+        };
+        const tick = () => new Promise((resolve) => setTimeout(resolve, 0));
+        const fields = {};
+        for (const row of window.tavrelForm.conversions) {
+            choose(row.value);
+            await tick();
+            fields[row.value] = [...document.querySelectorAll("#fields .field:not([hidden]) input")]
+                .map((e) => ({id: e.id, inputMode: e.inputMode, placeholder: e.placeholder,
+                              hint: (document.getElementById(e.id + "-hint") || {}).textContent,
+                              described: e.getAttribute("aria-describedby") || ""}));
+        }
+        const answers = [];
+        for (const {conversion: value, values} of named) {
+            choose(value);
+            for (const field of document.querySelectorAll("#fields input")) field.value = "";
+            for (const [id, text] of Object.entries(values)) {
+                const field = document.getElementById(id);
+                field.value = text;
+                field.dispatchEvent(new Event("input", {bubbles: true}));
+            }
+            await tick();
+            answers.push({
+                zooms: [...document.getElementById("zooms").options].map(
+                    (option) => ({value: option.value, label: option.label})),
+                label: document.getElementById("answer-label").textContent});
+        }
+        return {fields, answers};
+    },
+
+    // The picture of the match as the form is filled in, step by step: each step ({conversion,
+    // values, change}) that conversion chosen, its fields emptied unless the step is a change,
+    // and the values typed in; then the picture's boxes and points (their attributes as numbers),
+    // its words and what names it; null where none shows.
+    pictured: async (steps) => {
+        const conversion = document.getElementById("conversion");
+        const tick = () => new Promise((resolve) => setTimeout(resolve, 0));
+        const numbers = (element, names) => Object.fromEntries(
+            names.map((name) => [name, Number(element.getAttribute(name))]));
+        const seen = [];
+        for (const step of steps) {
+            if (!step.change) {
+                conversion.value = step.conversion;
+                conversion.dispatchEvent(new Event("change", {bubbles: true}));
+                for (const field of document.querySelectorAll("#fields input")) field.value = "";
+            }
+            for (const [id, text] of Object.entries(step.values)) {
+                const field = document.getElementById(id);
+                field.value = text;
+                field.dispatchEvent(new Event("input", {bubbles: true}));
+            }
+            await tick();
+            const figure = document.getElementById("picture");
+            const svg = figure.querySelector("svg");
+            seen.push(figure.hidden || !svg.childElementCount ? null : {
+                views: [...svg.querySelectorAll("rect")].map(
+                    (rect) => numbers(rect, ["x", "y", "width", "height"])),
+                points: [...svg.querySelectorAll("circle")].map(
+                    (circle) => numbers(circle, ["cx", "cy"])),
+                text: document.getElementById(svg.getAttribute("aria-labelledby")).textContent,
+                role: svg.getAttribute("role")});
+        }
+        return seen;
+    },
 
     // Each field's label, by the field's id.
     labels: () => Object.fromEntries([...document.querySelectorAll("#fields label")].map(

@@ -15,8 +15,12 @@ import math
 import unittest
 
 # The measure of each game's FOV setting, as --games lists it (None where it has none).
-MEASURES = {"apex": None, "cs2": "h4:3", "csgo": "h4:3", "hl2": "h4:3", "overwatch2": "h16:9",
-            "quake": "h", "quake3": "h", "quakelive": None, "tf2": "h4:3", "valorant": "h16:9"}
+MEASURES = {"apex": None, "cod": "h16:9", "cs2": "h4:3", "csgo": "h4:3", "hl2": "h4:3",
+            "minecraft": "v", "overwatch2": "h16:9", "quake": "h", "quake3": "h",
+            "quakelive": None, "r6": "v", "tf2": "h4:3", "valorant": "h16:9"}
+# The games that crop their measure's picture to the screen, keeping its width on a wider screen
+# and its height on a narrower one: their sources' "16MF9".
+CROPPED = {"cod", "overwatch2"}
 YAWS = {"csgo": 0.022, "hl2": 0.022, "quake": 0.022, "quake3": 0.022, "tf2": 0.022,
         "valorant": 0.07}
 SCREEN = "16:9"
@@ -38,14 +42,23 @@ def spelled(fov, game=None):
 
 
 def horizontal_tangent(fov, game=None, screen=SCREEN):
-    """tan(H/2) of the FOV's horizontal H on the screen."""
+    """tan(H/2) of the FOV's horizontal H on the screen; a plain FOV of a game that crops keeps
+    its picture's width on a wider screen."""
     degrees, measure = spelled(fov, game)
     t = math.tan(math.radians(degrees) / 2)
     if measure == "h":
         return t
     if measure == "v":
         return t * ratio(screen)
-    return t * ratio(screen) / ratio(measure[1:])
+    widened = ratio(screen)
+    if game in CROPPED and fov == spelled_plain(fov):
+        widened = min(widened, ratio(measure[1:]))
+    return t * widened / ratio(measure[1:])
+
+
+def spelled_plain(fov):
+    """The FOV if it is a plain number, else None."""
+    return fov if not any(letter in fov for letter in "hv") else None
 
 
 def horizontal(fov, game=None, screen=SCREEN):

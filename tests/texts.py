@@ -80,9 +80,9 @@ def not_above_zero(argument, what):
 # measure of the FOV setting (- where none), title and the other names after a comma each, in
 # columns at least two spaces apart, sorted by id; a row without other names ends after its title.
 GAME_ROWS = [
-    ('apex', '0.022', '-', 'Apex Legends', ''),
-    ('cod', '0.0066', 'h16:9', 'Call of Duty',
-     'call of duty, warzone, wz, mw2, mwii, mw3, mwiii, bo6, black ops 6, modern warfare'),
+    ('apex', '0.022', '-', 'Apex Legends', 'apex legend'),
+    ('cod', '0.0066', 'h16:9 cropped', 'Call of Duty: 2019 and later',
+     'call of duty, warzone, wz, mwii, mwiii, bo6, black ops 6'),
     ('cs2', '0.022', 'h4:3', 'Counter-Strike 2', 'cs, counter strike'),
     ('csgo', '0.022', 'h4:3', 'Counter-Strike: Global Offensive', 'global offensive'),
     ('destiny2', '0.0066', '-', 'Destiny 2', 'd2, destiny'),
@@ -93,15 +93,16 @@ GAME_ROWS = [
     ('fortnite', 'percent', '-', 'Fortnite',
      'fn, fortnite battle royale, fortnite br, fortnite zero build'),
     ('halomcc', '0.022222', '-', 'Halo: The Master Chief Collection',
-     'mcc, halo mcc, master chief collection'),
+     'mcc, halo mcc, master chief collection, halo reach'),
     ('hl', '0.022', '-', 'Half-Life', 'hl1, half life 1'),
     ('hl2', '0.022', 'h4:3', 'Half-Life 2', ''),
     ('hl2dm', '0.022', 'h4:3', 'Half-Life 2: Deathmatch', 'hl2 deathmatch'),
     ('hl2ep1', '0.022', 'h4:3', 'Half-Life 2: Episode One', 'episode one, ep1'),
     ('hl2ep2', '0.022', 'h4:3', 'Half-Life 2: Episode Two', 'episode two, ep2'),
     ('hl2lc', '0.022', 'h4:3', 'Half-Life 2: Lost Coast', 'lost coast'),
-    ('minecraft', 'curve', 'v', 'Minecraft: Java Edition', 'mc, minecraft java'),
-    ('overwatch2', '0.0066', 'h16:9', 'Overwatch 2', 'ow, ow2, overwatch'),
+    ('minecraft', 'curve', 'v', 'Minecraft: Java Edition',
+     'mc, minecraft java, mc java, java edition'),
+    ('overwatch2', '0.0066', 'h16:9 cropped', 'Overwatch 2', 'ow, ow2, overwatch'),
     ('portal', '0.022', '-', 'Portal', 'portal 1'),
     ('quake', '0.022', 'h', 'Quake', 'q1, quake 1'),
     ('quake2', '0.022', 'h', 'Quake II', 'q2'),
@@ -110,7 +111,7 @@ GAME_ROWS = [
     ('quakelive', '0.022', '-', 'Quake Live', 'ql'),
     ('quakeworld', '0.022', 'h', 'QuakeWorld', 'qw'),
     ('r6', 'product', 'v', "Tom Clancy's Rainbow Six Siege",
-     'siege, rainbow six, rainbow 6, r6s, rainbow six siege, siege x'),
+     'siege, rainbow six, rainbow 6, r6s, rainbow six siege, siege x, r6 siege'),
     ('ricochet', '0.022', '-', 'Ricochet', ''),
     ('rivals', '0.0175', '-', 'Marvel Rivals', 'mr'),
     ('rust', '0.1125', '-', 'Rust', ''),
@@ -134,6 +135,12 @@ def columns(rows):
 
 
 GAMES = columns(GAME_ROWS)
+
+
+def left_out(name, says, option="--game"):
+    """The refusal of a name the table leaves out, with what it is and why."""
+    return ("tavrel: '%s' is %s; or give a game's yaw as %s YAW (tavrel --games lists the games)\n"
+            % (name, says, option))
 
 
 def unknown_game(name, option="--game", nearest=()):

@@ -15,7 +15,9 @@
 // with nothing held back), tab (what keyboardOnly types), quick ({conversion, fields, field,
 // values}: the fields filled, then the values typed into the field as quick keys), widths (window
 // widths, each with its device scale, to lay the page out in), phones (window widths to draw the
-// banner in). The report holds the page's table
+// banner in), named (each {conversion, values}: filled in, the zooms offered and the answer's
+// name read), pictured (steps {conversion, values, change}: the picture of the match after each).
+// states (steps as pictured's, each filled in and then checked by axe-core). The report holds the page's table
 // too, for the test to hold against the program's synopsis.
 "use strict";
 
@@ -297,7 +299,9 @@ async function layouts() {
 }
 
 async function violations() {
-    await page.evaluate(fs.readFileSync(plan.axe, "utf8"));
+    if (!await page.evaluate(() => Boolean(window.axe))) {
+        await page.evaluate(fs.readFileSync(plan.axe, "utf8"));
+    }
     return page.evaluate(() => window.axe.run().then((results) => results.violations.map(
         (v) => ({id: v.id, nodes: v.nodes.map((node) => node.target.join(" "))}))));
 }
@@ -388,6 +392,8 @@ async function main() {
         result.table = await page.evaluate(probes.form);
         result.games = await until(() => page.evaluate(probes.games),
                                    (games) => games.options.length > 0, "the list of games");
+        result.explained = await page.evaluate(probes.explained, plan.named);
+        result.pictured = await page.evaluate(probes.pictured, plan.pictured);
         result.form = [];
         for (const args of plan.form) result.form.push(await fill(args));
         result.quick = await quickKeys();
@@ -395,6 +401,11 @@ async function main() {
         for (const row of plan.rows) result.rows.push(await fillIn(row));
         result.looks = await looks();
         result.violations = await violations();
+        result.states = [];
+        for (const step of plan.states) {
+            await page.evaluate(probes.pictured, [step]);
+            result.states.push(await violations());
+        }
         result.layouts = await layouts();
     } finally {
         await browser.close();

@@ -26,6 +26,7 @@ CI is "true": then it fails (see needs.py).
 
 import argparse
 import json
+import math
 import os
 import re
 import shlex
@@ -42,6 +43,8 @@ from cases import ARGUMENT_CASES, CASES, forms
 from texts import CONTROL, DPI, NEW, PAUSE, SENS, fold_nan
 
 PROMPTS = [DPI, SENS, NEW]
+# The page's terminal's columns where 80 fit (a window 1280 px wide).
+COLUMNS = 80
 # What the page writes on a line of its own when a run has ended.
 ENDED = "Tavrel has ended. Press any key to run it again."
 TESTS = os.path.dirname(os.path.abspath(__file__))
@@ -179,15 +182,15 @@ def on_terminal(steps):
 
 
 def on_tmux(steps, width):
-    """The rows that tmux shows in a window of the width for the steps with the native program
-    behind it, each row as wide as the window, the history included: the steps as on_terminal
-    takes them, a paste typed (its keys hold no line break)."""
+    """The lines that tmux shows in a window of the width for the steps with the native program
+    behind it, each row it wrapped joined to the one before, blanks written kept, the history
+    included: the steps as on_terminal takes them, a paste typed (its keys hold no line break)."""
     tmux = shutil.which("tmux")
     with tempfile.TemporaryDirectory() as folder:
         base = [tmux, "-S", os.path.join(folder, "socket"), "-f", "/dev/null"]
 
         def capture():
-            return subprocess.run(base + ["capture-pane", "-p", "-N", "-S", "-", "-E", "-"],
+            return subprocess.run(base + ["capture-pane", "-p", "-N", "-J", "-S", "-", "-E", "-"],
                                   capture_output=True, text=True, check=True).stdout
 
         def dead():
@@ -211,7 +214,7 @@ def on_tmux(steps, width):
             subprocess.run(base + ["kill-server"], capture_output=True)
     dead_at = next((i for i, row in enumerate(rows) if row.startswith("Pane is dead")),
                    len(rows))
-    return shown("\n".join(rows[:dead_at]))
+    return "\n".join(rows[:dead_at])
 
 
 # --- The banner as the page's terminal shows it ---
@@ -240,13 +243,20 @@ def between_words(line, width):
     return rows + [rest]
 
 
-def wrapped_between_words(rows, width):
-    """tmux's rows the width wide for a run, the banner's (which tmux wraps at the edge) as the
-    page's terminal breaks them between words."""
-    lines = banner()
-    drawn = sum(max(1, -(-len(line) // width)) for line in lines)
-    page = [row for line in lines for row in between_words(line, width)]
-    return shown("\n".join(page + rows.split("\n")[drawn:]))
+def wrapped_between_words(lines, width, as_rows=True):
+    """What the page's terminal, the width wide, shows for a terminal's lines of a run (each
+    wrapped row joined to the one before): a line the program wrote whole from a row's start
+    broken between words; one that holds a prompt or the pause, and so what was typed after it,
+    wrapped at the edge as any terminal wraps it: as rows, or where not as_rows, as the line
+    whole (the page's screen read with each wrapped row joined)."""
+    rows = []
+    for line in lines.split("\n"):
+        if any(stop in line for stop in [PAUSE] + PROMPTS):
+            rows += [line[at:at + width] for at in range(0, max(len(line), 1), width)
+                     ] if as_rows else [line]
+        else:
+            rows += between_words(line, width)
+    return shown("\n".join(rows))
 
 
 # --- The runs typed into the page ---
@@ -370,6 +380,61 @@ FORM_CASES = [case for case in ARGUMENT_CASES
               if not any(ch in arg for arg in case[1] for ch in "\r\n")
               and not any(option in VALUE_OPTIONS and re.match(r"-[^0-9.]", value)
                           for option, value in zip(case[1], case[1][1:]))]
+# Values that the page's words turn on, filled into the form like the cases above and held
+# against what the program prints for them, every line the page shows: an answer with the line the
+# program adds on standard error, and refusals where a stand-in value or an option could show.
+PAGE_CASES = [
+    ("a setting outside the game's range: the answer, then the program's line",
+     ["--game", "cs2", "--to", "minecraft", "800", "0.1"]),
+    ("a setting past a game's slider: the answer, then the program's line",
+     ["--game", "cs2", "--to", "r6", "800", "200"]),
+    ("a zoom's setting past its slider: the answer, then the program's line",
+     ["--game", "overwatch2", "--zoom", "widowmaker", "--fov", "50"]),
+    ("a game with no zooms is named alone, not the zooms of a game never typed",
+     ["--game", "valorant", "--zoom", "scope"]),
+    ("a zoom that needs a FOV marks the Field of View, in the page's words",
+     ["--game", "overwatch2", "--zoom", "widowmaker"]),
+]
+# Conversions filled in, for the zooms the Zoom field then offers and what the answer is named:
+# held against the program's list of the game's zooms (tavrel --game GAME --zooms) and of games.
+NAMED = [
+    {"conversion": "zoom", "values": {"game": "csgo", "zoom": "awp-1"}},
+    {"conversion": "zoom", "values": {"game": "overwatch2", "zoom": "ana", "fov": "103"}},
+    {"conversion": "zoom", "values": {"game": "r6", "zoom": "2.5x", "fov": "90"}},
+    {"conversion": "zoom", "values": {"game": "valorant", "zoom": "scope"}},
+    {"conversion": "game", "values": {"game": "cs2", "to-game": "valorant",
+                                      "current-dpi": "800", "current-sensitivity": "2"}},
+    {"conversion": "for-cm360", "values": {"game": "apex", "cm": "30", "current-dpi": "800"}},
+]
+# The picture of the match, step by step: a conversion filled in, or a change to its fields; the
+# picture held against the degrees the program gives for each view (--hfov, --vfov), absent
+# where the conversion has no two fields of view or no answer.
+PICTURED = [
+    {"conversion": "fov", "values": {"game": "csgo", "fov": "90", "to-game": "valorant",
+                                     "to-fov": "103", "current-dpi": "800",
+                                     "current-sensitivity": "2"}},
+    {"change": True, "values": {"to-fov": "70"}},
+    {"change": True, "values": {"match": "50%"}},
+    {"change": True, "values": {"match": "100v", "aspect": "4:3"}},
+    {"change": True, "values": {"game": "cs2", "fov": "60v", "aspect": "2560x1080", "match": "0"}},
+    {"change": True, "values": {"to-fov": "abc"}},
+    {"conversion": "dpi", "values": {"current-dpi": "800", "current-sensitivity": "1.5",
+                                     "new-dpi": "400"}},
+    {"conversion": "game", "values": {"game": "cs2", "to-game": "valorant", "current-dpi": "800",
+                                      "current-sensitivity": "2"}},
+    {"conversion": "zoom", "values": {"game": "csgo", "zoom": "awp-1"}},
+    {"change": True, "values": {"fov": "90h4:3", "match": "75"}},
+    {"conversion": "zoom", "values": {"game": "overwatch2", "zoom": "ana", "fov": "103"}},
+    {"conversion": "zoom", "values": {"game": "r6", "zoom": "4x", "fov": "90"}},
+]
+# The form's states that axe-core checks too: the picture showing, a line the program adds beneath
+# an answer, and a field marked for a refusal that names its option, its hint showing.
+STATES = [PICTURED[0], {"conversion": "game", "values": {
+    "game": "cs2", "to-game": "minecraft", "current-dpi": "800", "current-sensitivity": "0.1"}},
+          {"conversion": "zoom", "values": {"game": "overwatch2", "zoom": "widowmaker"}}]
+# The options whose value may end in % or be followed by v (the help's P): their fields take text
+# from a phone's keyboard, not digits alone.
+SUFFIXED = {"--match"}
 KEYBOARD = ["800", "2.2", "1200"]
 # Keys typed quickly into the last field of a conversion whose other fields are filled in: each
 # value as the field holds it after a key, with the answer each gives.
@@ -408,6 +473,8 @@ FORM_ROWS = [
      [{"field": "game", "type": "0.07"}, {"field": "fov", "type": "103"}],
      "Field of View: '103' needs its measure here: 103h across the screen, 103v top to bottom, "
      "103h4:3 across a 4:3 screen", ["fov"], None),
+    ("a zoom typed before its game names no game the form stands in with", "zoom",
+     [{"field": "zoom", "type": "scope"}], "", [], None),
     ("Enter with fields empty names them, said at once", "dpi",
      [{"field": "current-dpi", "type": "800"}, {"field": "current-dpi", "press": "Enter"}],
      "To fill in: Current Sensitivity, New DPI", ["current-sensitivity", "new-dpi"], None),
@@ -460,7 +527,10 @@ def escaped(value):
 def without_command_line(said, table, quoted=None):
     """A refusal as the page words what speaks of the command line: an unknown game (the value
     quoted, as given or as the refusal quotes it up to its first "; ") in the words of the
-    page's table, whatever the program's words after it."""
+    page's table, whatever the program's words after it; and how to give the yaw of a title left
+    out."""
+    if table["yawGiven"] in said:
+        return said[:said.index(table["yawGiven"])] + "; " + table["leftOut"]
     if not said.startswith("unknown game " + (quoted or "'")):
         return said
     if quoted is None:
@@ -468,16 +538,35 @@ def without_command_line(said, table, quoted=None):
     return "%s %s" % (quoted, table["unlisted"])
 
 
+def labelled(table, conversion, said):
+    """A line of the program as the page words it for a conversion: each option of one of its
+    fields as the field's label; and the field whose option it names last, or None."""
+    named = []
+
+    def label(match):
+        field = next((field for field in fields_of(table, conversion)
+                      if field.get("option") == match.group(0)), None)
+        if field:
+            named.append(field["id"])
+        return field["label"] if field else match.group(0)
+    text = re.sub(r"--[a-z0-9-]+", label, said)
+    return text, named[-1] if named else None
+
+
 def form_expects(table, form, out, err, status):
     """What the form shows first for a case of the command line filled into the conversion of the
-    page's table, and the field it names: the result; or for the first field (in the form's
+    page's table, and the field it names: the result, and beneath it each line the program adds on
+    standard error, in the page's words; or for the first field (in the form's
     order) whose value the program's refusal quotes, its label's place ({label}) and the refusal
     in the page's words, with the value cut to the length the table gives, a value taken for an
     option said to be no number or no game, and an unknown game said without the command line;
     nothing while that field is empty; a plain FOV for a game with no measure in the page's own
-    words."""
+    words; else, where the refusal names a field by its option, that field, each option in the
+    page's words."""
     if status == 0:
-        return fold_nan(out).rstrip("\n"), None
+        notes = [labelled(table, form["conversion"], line[len("tavrel: "):])[0]
+                 for line in err.split("\n") if line]
+        return "\n".join([fold_nan(out).rstrip("\n")] + notes), None
     said = without_command_line(err[len("tavrel: "):].rstrip("\n"), table)
     for field in fields_of(table, form["conversion"]):
         value = form["values"].get(field["id"])
@@ -495,7 +584,24 @@ def form_expects(table, form, out, err, status):
         if field.get("with") and re.search(r"\bneeds its measure\b", said):
             return "{label}: " + table["measured"].replace("%s", chars), field["id"]
         return "{label}: " + said.replace(quoted, "'%s'" % chars, 1), field["id"]
-    return said, None
+    text, field = labelled(table, form["conversion"], said)
+    return ("{label}: " + text if field else text), field
+
+
+def form_args(table, conversion, values):
+    """The command line a conversion of the page's table runs for the fields' values, an
+    optional field left empty (or not given) left out with its option."""
+    row = next(row for row in table["conversions"] if row["value"] == conversion)
+    args = []
+    for arg in row["args"]:
+        if isinstance(arg, str):
+            args.append(arg)
+            continue
+        value = values.get(arg["id"], "")
+        if arg.get("optional") and value == "":
+            continue
+        args += [arg["option"], value] if arg.get("option") else [value]
+    return args
 
 
 def fields_of(table, conversion):
@@ -554,6 +660,17 @@ def same_form(page, program):
         optional(page)[option] == optional(program)[option] for option in both)
 
 
+def form_cases():
+    """The cases the form is filled in for: the command line's, and the page's own with what the
+    program prints for them; each (name, arguments, stdout, stderr, status, every line held)."""
+    cases = [case[:5] + (False,) for case in FORM_CASES]
+    for name, args in PAGE_CASES:
+        done = subprocess.run(ARGS.command + args, stdin=subprocess.DEVNULL, capture_output=True,
+                              text=True, check=False)
+        cases.append((name, args, done.stdout, done.stderr, done.returncode, True))
+    return cases
+
+
 class Page(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -564,8 +681,9 @@ class Page(unittest.TestCase):
             "scenarios": [steps for _, steps in SCENARIOS],
             "narrow": {"width": NARROW, "scenarios": [steps for _, steps in NARROW_SCENARIOS]},
             "opened": OPENED,
-            "form": [args for _, args, *_ in FORM_CASES], "tab": KEYBOARD, "widths": WIDTHS,
-            "quick": QUICK, "phones": PHONES,
+            "form": [args for _, args, *_ in form_cases()], "tab": KEYBOARD, "widths": WIDTHS,
+            "quick": QUICK, "phones": PHONES, "named": NAMED, "pictured": PICTURED,
+            "states": STATES,
             "rows": [{"conversion": conversion, "steps": steps}
                      for _, conversion, steps, *_ in FORM_ROWS],
         }
@@ -588,14 +706,16 @@ class Page(unittest.TestCase):
             with self.subTest(name):
                 self.assertIn(ENDED, screen)
                 run, after = screen.split(ENDED, 1)
-                self.assertEqual(shown(run), on_terminal(steps))
+                self.assertEqual(shown(run), wrapped_between_words(on_terminal(steps), COLUMNS,
+                                                                  as_rows=False))
                 self.assertEqual(shown(after), "", "the page's words end the screen")
                 self.assertTrue(run.endswith("\n"), "the page's words on a line of their own")
 
     def test_the_page_as_opened_with_nothing_held_back_and_without_from_base64(self):
         self.assertEqual(len(self.seen["opened"]), 2)
         for screen in self.seen["opened"]:
-            self.assertEqual(shown(screen.split(ENDED, 1)[0]), on_terminal(OPENED))
+            self.assertEqual(shown(screen.split(ENDED, 1)[0]),
+                             wrapped_between_words(on_terminal(OPENED), COLUMNS, as_rows=False))
 
     def test_keys_typed_early_were_typed_before_the_pause_began(self):
         for (name, steps), early in zip(SCENARIOS, self.seen["early"]):
@@ -637,14 +757,18 @@ class Page(unittest.TestCase):
         reached = {got["form"]["conversion"] for got in self.seen["form"] if got}
         self.assertEqual(reached, {row["value"] for row in table["conversions"]},
                          "conversions no argument case fills in")
-        for (name, _, out, err, status), got in zip(FORM_CASES, self.seen["form"]):
+        for (name, _, out, err, status, whole), got in zip(form_cases(), self.seen["form"]):
             if not got:
                 continue
             with self.subTest(name):
                 first, field = form_expects(table, got["form"], out, err, status)
                 if field:
                     first = first.format(label=labels[field])
-                self.assertEqual(fold_nan(got["text"].split("\n")[0]), first)
+                lines = fold_nan(got["text"]).split("\n")
+                if status == 0 or whole:
+                    self.assertEqual("\n".join(lines), first)
+                else:
+                    self.assertEqual(lines[0], first)
                 marked = {entry["id"]: entry["described"] for entry in got["invalid"]}
                 if field:
                     self.assertEqual(marked.get(field), first, "the field is not marked")
@@ -669,6 +793,123 @@ class Page(unittest.TestCase):
         kinds = {arg["id"] for row in self.seen["table"]["conversions"] for arg in row["args"]
                  if isinstance(arg, dict) and arg["kind"] == "game"}
         self.assertEqual(set(games["fields"]), kinds)
+
+    def test_the_picture_follows_the_fields_and_shows_only_for_two_fields_of_view(self):
+        values, conversion = {}, None
+        for step, got in zip(PICTURED, self.seen["pictured"]):
+            if not step.get("change"):
+                values, conversion = {}, step["conversion"]
+            values.update(step["values"])
+            with self.subTest(conversion=conversion, **values):
+                answer = subprocess.run(ARGS.command + form_args(self.seen["table"], conversion,
+                                                                 values),
+                                        capture_output=True, text=True, check=False)
+                pairs = self.matched_views(conversion, values)
+                if not pairs or answer.returncode != 0:
+                    self.assertIsNone(got)
+                    continue
+                aspect = ["--aspect", values["aspect"]] if values.get("aspect") else []
+                views = []
+                for game, fov in pairs:
+                    view = ["--game", game, "--fov", fov] + aspect
+                    views.append([subprocess.run(ARGS.command + view + [measure],
+                                                 capture_output=True, text=True,
+                                                 check=True).stdout.strip()
+                                  for measure in ("--hfov", "--vfov")])
+                self.assert_picture(got, views, values.get("match") or "0")
+
+    def matched_views(self, conversion, values):
+        """The views a conversion matches, each (game, FOV), where the picture draws them: the
+        two fields of view; the hip-fire one typed and the zoom's, as the program lists it
+        (tavrel --game GAME --zooms), where that is a FOV of its own and not a share of the
+        hip-fire one; else None."""
+        if conversion == "fov":
+            return [(values["game"], values["fov"]), (values["to-game"], values["to-fov"])]
+        if conversion != "zoom" or not values.get("fov"):
+            return None
+        zooms = subprocess.run(ARGS.command + ["--game", values["game"], "--zooms"],
+                               capture_output=True, text=True, check=True).stdout
+        for line in zooms.strip("\n").split("\n"):
+            zoom, fov, *_ = re.split(r" {2,}", line.strip())
+            if zoom == values["zoom"] and re.match(r"[0-9.]+[hv]", fov):
+                return [(values["game"], values["fov"]), (values["game"], fov)]
+        return None
+
+    def assert_picture(self, got, views, match):
+        """The picture against the program's degrees for each view, (across, top to bottom):
+        each box centred, as wide and tall as the tangents of half its degrees, the wider as
+        wide as the picture, in each its point P % of the way from its centre to its side (with
+        v, to its top); the words naming each view's degrees and the point."""
+        self.assertEqual(got["role"], "img")
+        self.assertEqual(len(got["views"]), 2)
+        tangents = [[math.tan(math.radians(float(d)) / 2) for d in view] for view in views]
+        scale = got["views"][0]["width"] / 2 / tangents[0][0]
+        self.assertAlmostEqual(max(box["width"] for box in got["views"]), 200, places=6)
+        share = float(match.rstrip("%vV")) / 100
+        for box, point, (across, down), degrees in zip(got["views"], got["points"], tangents,
+                                                        views):
+            self.assertAlmostEqual(box["x"], -box["width"] / 2, places=6)
+            self.assertAlmostEqual(box["y"], -box["height"] / 2, places=6)
+            self.assertAlmostEqual(box["width"] / 2, scale * across, places=6)
+            self.assertAlmostEqual(box["height"] / 2, scale * down, places=6)
+            if match.endswith(("v", "V")):
+                self.assertEqual(point["cx"], 0)
+                self.assertAlmostEqual(point["cy"], -share * box["height"] / 2, places=6)
+            else:
+                self.assertAlmostEqual(point["cx"], share * box["width"] / 2, places=6)
+                self.assertEqual(point["cy"], 0)
+            self.assertIn("%s° across and %s° top to bottom" % tuple(degrees), got["text"])
+        self.assertIn("the centre." if share == 0 else "%g %% of the way from the centre to the %s"
+                      % (share * 100, "top" if match.endswith(("v", "V")) else "side"),
+                      got["text"])
+
+    def test_each_field_says_what_it_takes_and_what_empty_means(self):
+        table = self.seen["table"]
+        for row in table["conversions"]:
+            shown = {field["id"]: field for field in self.seen["explained"]["fields"][row["value"]]}
+            for field in fields_of(table, row["value"]):
+                with self.subTest(conversion=row["value"], field=field["id"]):
+                    got = shown[field["id"]]
+                    if field.get("optional"):
+                        self.assertRegex(got["hint"], r"^Optional\b.*\bempty (is|keeps)\b")
+                    else:
+                        self.assertNotIn("Optional", got["hint"])
+                    if got["hint"]:
+                        self.assertIn(field["id"] + "-hint", got["described"].split())
+                    if field.get("option") in SUFFIXED:
+                        self.assertEqual(got["inputMode"], "text")
+                    if field["kind"] == "number" and field.get("option") not in SUFFIXED:
+                        self.assertEqual(got["inputMode"], "decimal")
+
+    def test_the_zoom_field_offers_the_games_zooms_and_the_answer_says_what_it_is(self):
+        titles = {}
+        out = subprocess.run(ARGS.command + ["--games"], capture_output=True, text=True,
+                             check=True).stdout
+        for line in out.strip("\n").split("\n"):
+            game, _, _, title, *_ = re.split(r" {2,}", line.strip())
+            titles[game] = title
+        table = self.seen["table"]
+        for case, got in zip(NAMED, self.seen["explained"]["answers"]):
+            values = case["values"]
+            with self.subTest(**values):
+                row = next(row for row in table["conversions"] if row["value"] == case["conversion"])
+                label = row["answer"]
+                if case["conversion"] != "zoom":
+                    game = values.get("to-game", values["game"])
+                    self.assertEqual(got["label"], "%s in %s" % (label, titles[game]))
+                    continue
+                done = subprocess.run(ARGS.command + ["--game", values["game"], "--zooms"],
+                                      capture_output=True, text=True, check=False)
+                zooms = []
+                # The zoom's name, its FOV, the game's setting for it and what players call it.
+                for line in done.stdout.strip("\n").split("\n") if done.returncode == 0 else []:
+                    zoom, _, setting, called = re.split(r" {2,}", line.strip())
+                    zooms.append({"value": zoom, "label": called})
+                    if zoom == values["zoom"]:
+                        label = "%s: %s (%s)" % (label, setting, called)
+                self.assertEqual(got["zooms"], zooms)
+                self.assertEqual(got["label"], label)
+                self.assertEqual(bool(zooms), done.returncode == 0)
 
     def test_each_conversion_of_the_form_is_a_form_of_the_programs_synopsis(self):
         forms = synopsis(ARGS.command)
@@ -735,6 +976,9 @@ class Page(unittest.TestCase):
 
     def test_no_accessibility_violation(self):
         self.assertEqual(self.seen["violations"], [])
+        for step, violations in zip(STATES, self.seen["states"]):
+            with self.subTest(**step["values"]):
+                self.assertEqual(violations, [])
 
 
 def browser(args, unittest_argv):

@@ -26,7 +26,7 @@ import runs
 import web_test
 import webkit_driver
 from texts import PAUSE
-from web_test import ENDED, FORM_CASES, stops
+from web_test import ENDED, form_cases, stops
 
 MINIBROWSER = "/usr/lib/*/webkit2gtk-4.*/MiniBrowser"
 PAGE = None
@@ -259,7 +259,9 @@ class WebKitPage(unittest.TestCase):
             cls.seen["games"] = probe(browser, "games")
             cls.seen["labels"] = probe(browser, "labels")
             cls.seen["table"] = probe(browser, "form")
-            for _, args, *_ in FORM_CASES:
+            cls.seen["explained"] = probe(browser, "explained", web_test.NAMED)
+            cls.seen["pictured"] = probe(browser, "pictured", web_test.PICTURED)
+            for _, args, *_ in form_cases():
                 cls.seen["form"].append(fill(browser, args))
             cls.seen["quick"] = quick_keys(browser)
             for _, conversion, steps, *_ in web_test.FORM_ROWS:
@@ -284,6 +286,14 @@ class WebKitPage(unittest.TestCase):
     test_the_game_fields_offer_the_programs_list_of_games = \
         web_test.Page.test_the_game_fields_offer_the_programs_list_of_games
     test_the_form_as_people_fill_it_in = web_test.Page.test_the_form_as_people_fill_it_in
+    test_the_picture_follows_the_fields_and_shows_only_for_two_fields_of_view = \
+        web_test.Page.test_the_picture_follows_the_fields_and_shows_only_for_two_fields_of_view
+    assert_picture = web_test.Page.assert_picture
+    matched_views = web_test.Page.matched_views
+    test_each_field_says_what_it_takes_and_what_empty_means = \
+        web_test.Page.test_each_field_says_what_it_takes_and_what_empty_means
+    test_the_zoom_field_offers_the_games_zooms_and_the_answer_says_what_it_is = \
+        web_test.Page.test_the_zoom_field_offers_the_games_zooms_and_the_answer_says_what_it_is
     test_the_answer_is_said_once_typing_pauses_not_at_each_key = \
         web_test.Page.test_the_answer_is_said_once_typing_pauses_not_at_each_key
     test_an_error_looks_unlike_an_answer = web_test.Page.test_an_error_looks_unlike_an_answer

@@ -21,6 +21,7 @@ as its arguments).
 import math
 import sys
 import unittest
+from fractions import Fraction
 
 from sums import horizontal_tangent, matched, ratio
 from texts import said
@@ -171,16 +172,23 @@ EXTREMES = (sys.float_info.max, sys.float_info.min, 5e-324)
 SCREENS_AT_EXTREMES = ["%r:1" % x for x in EXTREMES] + ["1:%r" % x for x in EXTREMES]
 T20 = math.tan(math.radians(20))
 AWP_AT_0 = "%g\n" % (T20 * 90 / 40)
-WIDOW_AT_0 = "%g%%\n" % (100 * math.tan(math.radians(15)) * 16 / 9 / math.tan(math.radians(51.5)))
 TINY_HIP = "%g\n" % (math.atan(0.01 * T20 * (16 / 9) / (4 / 3)) * 360 * 0.75
                      / (0.01 * math.pi * 40))
 ZOOM_ANSWERS += [
     ("the Source sum at 0 %% on a %s screen" % screen, zoom_args("csgo", "awp-1", screen=screen),
      AWP_AT_0, "", 0) for screen in SCREENS_AT_EXTREMES]
-ZOOM_ANSWERS += [
-    ("the percent sum at 0 %% on a %s screen" % screen,
-     zoom_args("overwatch2", "widowmaker", "103", screen=screen), WIDOW_AT_0, "", 0)
-    for screen in SCREENS_AT_EXTREMES]
+# Overwatch 2 crops its 16:9 picture: on a wider screen the hip fire keeps its width, so the
+# zoom's 30v over it grows with the aspect, past the slider's end and past a double.
+for screen in SCREENS_AT_EXTREMES:
+    width, height = (Fraction(float(side)) for side in screen.split(":"))
+    widow = (100 * Fraction(math.tan(math.radians(15))) / Fraction(math.tan(math.radians(51.5)))
+             * max(width / height, Fraction(16, 9)))
+    shown = "inf" if widow > 2 * Fraction(sys.float_info.max) else "%g" % float(widow)
+    ZOOM_ANSWERS.append(("the percent sum at 0 %% on a %s screen" % screen,
+                         zoom_args("overwatch2", "widowmaker", "103", screen=screen),
+                         shown + "%\n",
+                         said("Overwatch 2's slider goes from 0% to 100% only") if widow > 100
+                         else "", 0))
 ZOOM_ANSWERS += [
     ("the tangents' sum at 0 %% on a %s screen" % screen,
      zoom_args("r6", "1x", "60", screen=screen), "50\n", "", 0) for screen in SCREENS_AT_EXTREMES]
@@ -200,7 +208,8 @@ ZOOM_ANSWERS += [
 ZOOM_ANSWERS += [
     ("the Source sum from a hip-fire FOV of 1e-320", ["--game", "hl2", "--zoom", "suit", "--fov",
                                                       "1e-320"],
-     "%g\n" % (math.tan(math.radians(12.5)) * 360 / (25 * math.pi)), "", 0),
+     "%g\n" % (math.tan(math.radians(12.5)) * 360 / (25 * math.pi)),
+     said("Half-Life 2's FOV setting goes from 75 to 90 only"), 0),
     ("the Source sum on a screen whose aspect is past a double",
      ["--game", "tf2", "--zoom", "sniper", "--fov", "148.761h", "--aspect", "1e300:1e-300"],
      "%g\n" % (math.tan(math.radians(10)) * 18 / math.pi), "", 0),
@@ -251,14 +260,18 @@ ZOOM_REFUSALS = [
             "unexpected argument '1'; --zooms takes no numbers"),
     refused("--zooms given twice", ["--game", "tf2", "--zooms", "--zooms"],
             "option '--zooms' given twice"),
-    refused("a vertical match above 100", zoom_args("tf2", "sniper", match="101v"),
-            "'101v': a match must be from 0 to 100"),
+    refused("a vertical match below 0", zoom_args("tf2", "sniper", match="-1v"),
+            "'-1v': a match must be 0 or more"),
     refused("a match with another letter", zoom_args("tf2", "sniper", match="75h"),
             "'75h' is not a number"),
     refused("a v and no number", zoom_args("tf2", "sniper", match="v"), "'v' is not a number"),
     refused("a zoom's hip-fire FOV out of range", zoom_args("tf2", "sniper", fov="180"),
             "'180': a field of view must be above 0 and below 180"),
 ]
+
+# A match past the edge of the screen: the coefficient's 1.33, the vertical 133 %.
+ZOOM_ANSWERS += [zoom_case("cod", "ads", match="133v"), zoom_case("tf2", "sniper", match="133v"),
+                 zoom_case("overwatch2", "ana", fov="103", match="120")]
 
 ZOOM_CASES = ZOOM_ANSWERS + ZOOM_REFUSALS
 

@@ -7,8 +7,10 @@ const ENDED = "Tavrel has ended. Press any key to run it again.";
 // The run going on (none while one ends), and whether the page waits for a key to start one.
 let current = null;
 let ended = false;
-// The terminal's queue of what is typed, echoed on the terminal; its interrupt ends the run.
-const discipline = lineDiscipline({echo: (text) => terminal.write(text), interrupted: end});
+// The terminal's queue of what is typed, echoed on the terminal; its interrupt ends the run. An
+// echo that ends with Enter leaves the next row to start afresh, so that what the program writes
+// after a line typed (a refusal, the answer) wraps between words too.
+const discipline = lineDiscipline({echo, interrupted: end});
 
 // Everything typed, pasted or dictated into the terminal: at the end of a run, a key starts the
 // next; the rest goes to the line discipline.
@@ -27,6 +29,13 @@ let output = [];
 // whether what it has written so far ends a line (a run starts at the start of one).
 const outputText = new TextDecoder();
 let lineStarted = true;
+
+// Echoes what is typed; from the program's side, what it then writes starts a row where the
+// echo ended a line.
+function echo(text) {
+    terminal.write(text);
+    if (text) lineStarted = text.endsWith("\n");
+}
 
 // A line the program writes from the start of a row as the terminal shows it: where it is wider
 // than the terminal, broken at the last blank before the edge, and again, so that no word is cut

@@ -8,24 +8,48 @@
 // other fields given a value they take (sample, "1" unless said), but for the field whose value
 // decides what its own means (with: a FOV's game, which gives a plain FOV its measure, or a
 // sensitivity's, which gives it its range), which keeps its own value once it is typed in and
-// right.
-const GAME = {id: "game", label: "Game", kind: "game", option: "--game", sample: "csgo"};
-const TO_GAME = {id: "to-game", label: "To Game", kind: "game", option: "--to", sample: "csgo"};
-const CM = {id: "cm", label: "cm per Turn", kind: "number"};
+// right. A field's hint, beneath it, says what it takes, and where it may be left empty, what
+// empty means (its placeholder shows that value where it is one); a field whose value may end in
+// % or v takes text from a phone's keyboard (keyboard: "text").
+const GAME_HINT = "From the list, or the game's yaw (0.022)";
+const FOV_HINT = "Degrees and a measure: 103h across the screen, 74v top to bottom, 90h4:3; " +
+                 "a plain number takes the game's measure";
+const GAME = {id: "game", label: "Game", kind: "game", option: "--game", sample: "csgo",
+              hint: GAME_HINT};
+const TO_GAME = {id: "to-game", label: "To Game", kind: "game", option: "--to", sample: "csgo",
+                 hint: GAME_HINT};
+const CM = {id: "cm", label: "cm per Turn", kind: "number",
+            hint: "The mouse's travel for a full turn, in cm"};
 const CURRENT_DPI = {id: "current-dpi", label: "Current DPI", kind: "number"};
 const CURRENT_SENSITIVITY = {id: "current-sensitivity", label: "Current Sensitivity",
                              kind: "number", with: GAME};
 const NEW_DPI = {id: "new-dpi", label: "New DPI", kind: "number"};
 const FOV = {id: "fov", label: "Field of View", kind: "text", option: "--fov", sample: "90h",
-             with: GAME};
+             with: GAME, hint: FOV_HINT};
 const TO_FOV = {id: "to-fov", label: "To Field of View", kind: "text", option: "--to-fov",
-                sample: "90h", with: TO_GAME};
+                sample: "90h", with: TO_GAME, hint: FOV_HINT};
 const ASPECT = {id: "aspect", label: "Aspect", kind: "text", option: "--aspect",
-                optional: true, sample: "16:9"};
+                optional: true, sample: "16:9", placeholder: "16:9",
+                hint: "Optional: the screen's width:height or resolution (2560x1080); " +
+                      "empty is 16:9"};
 const MATCH = {id: "match", label: "Match (%)", kind: "number", option: "--match",
-               optional: true, sample: "0"};
-const ZOOM = {id: "zoom", label: "Zoom", kind: "text", option: "--zoom", sample: "awp-1",
-              with: GAME};
+               optional: true, sample: "0", placeholder: "0", keyboard: "text",
+               hint: "Optional: the point the views match at, in % of the way from the " +
+                     "centre to the side (100v: to the top); empty is 0 %, the centre"};
+const ZOOM = {id: "zoom", label: "Zoom", kind: "zoom", option: "--zoom", sample: "awp-1",
+              with: GAME, hint: "One of the game's zooms, from the list"};
+// The fields that may be left empty in some conversions, with what empty means there.
+const KEPT_DPI = {...NEW_DPI, optional: true, placeholder: "the Current DPI",
+                  hint: "Optional: empty keeps the Current DPI"};
+const OWN_FOV = {...FOV, optional: true,
+                 hint: "Optional where the game has a hip-fire FOV of its own: empty is that " +
+                       "FOV. " + FOV_HINT};
+const GAME_FOV = {...FOV, optional: true,
+                  hint: "Optional where the game has a FOV of its own: empty is that FOV. " +
+                        FOV_HINT};
+const TO_GAME_FOV = {...TO_FOV, optional: true,
+                     hint: "Optional where the game has a FOV of its own: empty is that FOV. " +
+                           FOV_HINT};
 
 // The form's conversions, one row each, in the order of the list: each a form of the
 // program's command line, its arguments the options (as themselves) and the fields in order,
@@ -35,12 +59,12 @@ const CONVERSIONS = [
     {value: "dpi", label: "A sensitivity to a new DPI", answer: "New Sensitivity",
      args: [CURRENT_DPI, CURRENT_SENSITIVITY, NEW_DPI]},
     {value: "game", label: "A sensitivity to another game", answer: "New Sensitivity",
-     args: [GAME, TO_GAME, CURRENT_DPI, CURRENT_SENSITIVITY, {...NEW_DPI, optional: true}]},
+     args: [GAME, TO_GAME, CURRENT_DPI, CURRENT_SENSITIVITY, KEPT_DPI]},
     {value: "fov", label: "A sensitivity to another field of view", answer: "New Sensitivity",
-     args: [GAME, FOV, TO_GAME, TO_FOV, ASPECT, MATCH, CURRENT_DPI, CURRENT_SENSITIVITY,
-            {...NEW_DPI, optional: true}]},
+     args: [GAME, GAME_FOV, TO_GAME, TO_GAME_FOV, ASPECT, MATCH, CURRENT_DPI,
+            CURRENT_SENSITIVITY, KEPT_DPI]},
     {value: "zoom", label: "A scope's setting", answer: "Setting",
-     args: [GAME, ZOOM, {...FOV, optional: true}, ASPECT, MATCH]},
+     args: [GAME, ZOOM, OWN_FOV, ASPECT, MATCH]},
     {value: "cm360", label: "cm per 360° turn", answer: "cm per Turn",
      args: [GAME, "--cm360", CURRENT_DPI, CURRENT_SENSITIVITY]},
     {value: "in360", label: "Inches per 360° turn", answer: "Inches per Turn",
@@ -55,6 +79,10 @@ const QUOTED = 40;
 // What the page says of a game the program does not know, after the value quoted.
 const UNLISTED = "is not in the list of games; pick one from the list, or give the game's yaw, " +
                  "such as 0.022";
+// Where the program tells how to give a yaw for a title it leaves out, what the page says in its
+// place, after the title and why.
+const YAW_GIVEN = "; or give a game's yaw as ";
+const LEFT_OUT = "pick a game from the list, or give this one's yaw";
 // What the page says of a plain FOV for a game whose setting has no measure in the list, each %s
 // the value quoted.
 const MEASURED = "'%s' needs its measure here: %sh across the screen, %sv top to bottom, " +
@@ -68,7 +96,7 @@ const SAID_AFTER = 500;
 // hold against the program's synopsis and fill in for the command line's cases, and the words
 // the form quotes the program's refusals in.
 window.tavrelForm = {conversions: CONVERSIONS, quoted: QUOTED, unlisted: UNLISTED,
-                     measured: MEASURED};
+                     measured: MEASURED, yawGiven: YAW_GIVEN, leftOut: LEFT_OUT};
 const form = document.getElementById("form");
 const conversion = document.getElementById("conversion");
 const answer = document.getElementById("answer");
@@ -81,6 +109,8 @@ const printed = {1: "", 2: ""};
 const printedText = new TextDecoder();
 let converter = null;
 let formStarted = false;
+// Each game's title by its id, from the program's list.
+const titles = {};
 
 // The form's instance of the program, made once it is needed or once the banner is on screen,
 // so that it does not hold the banner back.
@@ -109,12 +139,15 @@ function startForm() {
 }
 
 // Runs a one-line form with the arguments: its status and what it prints, or its error line
-// without the program's name.
+// without the program's name; and, where it is done, the lines it adds on standard error (a
+// setting outside the game's range), each without the program's name.
 function convert(program, args) {
     printed[1] = printed[2] = "";
     const status = program.main(args, false);
-    const text = status === 0 ? printed[1] : printed[2].replace(/^tavrel: /, "");
-    return {status, text: text.replace(/\n$/, "")};
+    const lines = (fd) => printed[fd].replace(/\n$/, "").split("\n").filter((line) => line)
+        .map((line) => line.replace(/^tavrel: /, ""));
+    const text = status === 0 ? printed[1].replace(/\n$/, "") : lines(2).join("\n");
+    return {status, text, notes: status === 0 ? lines(2) : []};
 }
 
 // The fields of a conversion, in order.
@@ -143,32 +176,47 @@ function build() {
             label.textContent = field.label;
             const entry = document.createElement("input");
             Object.assign(entry, {id: field.id, type: "text", spellcheck: false});
-            if (field.kind === "game") {
-                entry.setAttribute("list", "games");
-                entry.setAttribute("autocapitalize", "none");
-            } else if (field.kind === "text") {
-                entry.setAttribute("autocapitalize", "none");
-            } else {
-                entry.inputMode = "decimal";
+            if (field.kind === "game" || field.kind === "zoom") {
+                entry.setAttribute("list", field.kind === "game" ? "games" : "zooms");
             }
-            box.append(label, entry);
+            if (field.kind === "number") entry.inputMode = field.keyboard || "decimal";
+            else entry.setAttribute("autocapitalize", "none");
+            const hint = document.createElement("span");
+            hint.className = "field-hint";
+            hint.id = field.id + "-hint";
+            box.append(label, entry, hint);
             fields.append(box);
         }
     }
 }
 
-// Shows the fields the chosen conversion takes, in its order, and names its answer.
+// Shows the fields the chosen conversion takes, in its order, each with its hint and placeholder
+// as that conversion has them, and names its answer.
 function choose() {
-    const used = fieldsOf(chosenConversion()).map((field) => field.id);
+    const used = fieldsOf(chosenConversion());
     const fields = document.getElementById("fields");
     for (const box of fields.children) box.hidden = true;
-    for (const id of used) {
-        const box = document.getElementById(id + "-field");
+    for (const field of used) {
+        const box = document.getElementById(field.id + "-field");
         box.hidden = false;
+        box.querySelector(".field-hint").textContent = field.hint || "";
+        box.querySelector(".field-hint").hidden = !field.hint;
+        document.getElementById(field.id).placeholder = field.placeholder || "";
         fields.append(box);
     }
     document.getElementById("answer-label").textContent = chosenConversion().answer;
-    answer.htmlFor = used.join(" ");
+    answer.htmlFor = used.map((field) => field.id).join(" ");
+}
+
+// Marks a field as wrong, described by the line that says why and by its hint; or, with no line,
+// as right, described by its hint alone.
+function mark(entry, line) {
+    const hint = document.getElementById(entry.id + "-hint");
+    const described = [line, hint && !hint.hidden ? hint.id : ""].filter((id) => id).join(" ");
+    if (line) entry.setAttribute("aria-invalid", "true");
+    else entry.removeAttribute("aria-invalid");
+    if (described) entry.setAttribute("aria-describedby", described);
+    else entry.removeAttribute("aria-describedby");
 }
 
 // The conversion's argument list with each field's value as valueOf gives it; an optional
@@ -201,17 +249,38 @@ function reason(field, value, said) {
         const quote = said.indexOf("'", "unknown game '".length + value.length);
         if (quote >= 0) said = said.slice("unknown game ".length, quote + 1) + " " + UNLISTED;
     }
+    if (said.includes(YAW_GIVEN)) said = said.slice(0, said.indexOf(YAW_GIVEN)) + "; " + LEFT_OUT;
     const from = said.indexOf("'");
     const to = said.indexOf("'", from + 1 + value.length);
     if (from < 0 || to < 0) return said;
     return said.slice(0, from + 1) + cut(said.slice(from + 1, to)) + said.slice(to);
 }
 
+// The field of the conversion whose option a line of the program names last (--fov in "--zoom
+// needs --fov"), or null; and the line with each option of a field written as its label.
+function namedField(row, said) {
+    let named = null;
+    const text = said.replace(/--[a-z0-9-]+/g, (option) => {
+        const field = fieldsOf(row).find((other) => other.option === option);
+        if (field) named = field;
+        return field ? field.label : option;
+    });
+    return {field: named, text};
+}
+
+// Whether a line names a value the form gave a field in place of what was typed: a sample
+// quoted, or the title of a game given as a sample.
+function namesSample(text, sampled) {
+    return sampled.some((other) => text.includes(`'${other.sample}'`) ||
+                        (other.kind === "game" && titles[other.sample] &&
+                         text.includes(titles[other.sample])));
+}
+
 // What the program says of one field's value, checked alone: the other fields given values
 // they take, the one it goes with its own where that is typed and not wrong, and so the others
 // before it that go with that one (a zoom, beside its game, for a FOV); "" when it takes the
-// value, or when what is refused is a sample given to another field (a zoom of another game than
-// the one typed).
+// value, or when what is refused names a sample given to another field (a zoom of another game
+// than the one typed, or the zooms of the game that stands in for one not typed or wrong).
 function check(program, row, field, wrong) {
     const entered = (other) => document.getElementById(other.id).value;
     const right = (other) => entered(other) !== "" && !wrong.has(other.id);
@@ -224,16 +293,16 @@ function check(program, row, field, wrong) {
     const done = convert(program, argsOf(row, valueOf));
     if (done.status === 0) return "";
     const sampled = fieldsOf(row).filter((other) => !own(other) && other.sample);
-    if (sampled.some((other) => done.text.includes(`'${other.sample}'`))) return "";
+    if (namesSample(done.text, sampled)) return "";
     return reason(field, document.getElementById(field.id).value, done.text);
 }
 
-// Shows lines in the answer, each its own element, an error marked as one.
+// Shows lines in the answer, each its own element, an error or a note marked as one.
 function show(lines) {
-    answer.replaceChildren(...lines.map(({text, id}) => {
+    answer.replaceChildren(...lines.map(({text, id, kind}) => {
         const line = document.createElement("span");
         line.textContent = text;
-        line.className = id ? "error" : "result";
+        line.className = kind || (id ? "error" : "result");
         if (id) line.id = id;
         return line;
     }));
@@ -259,11 +328,28 @@ function missing(row, lines, sent) {
     if (!named) return;
     lines.push({text: MISSING + empty.map((field) => field.label).join(", "),
                 id: "missing-error"});
-    for (const field of empty) {
-        const entry = document.getElementById(field.id);
-        entry.setAttribute("aria-invalid", "true");
-        entry.setAttribute("aria-describedby", "missing-error");
+    for (const field of empty) mark(document.getElementById(field.id), "missing-error");
+}
+
+// The answer once every field it needs is filled in, into lines: what the program prints and
+// each line it adds (a setting outside the game's range), in the page's words; or what is wrong,
+// on the field it names where it names one by its option, that field marked. Whether it is an
+// answer.
+function answered(program, row, value, lines) {
+    const done = convert(program, argsOf(row, value));
+    if (done.status === 0) {
+        lines.push({text: done.text, id: ""});
+        for (const note of done.notes) lines.push({text: namedField(row, note).text, kind: "note"});
+        return true;
     }
+    const {field, text} = namedField(row, reason({}, "", done.text));
+    if (!field) {
+        lines.push({text, id: "answer-error"});
+        return false;
+    }
+    lines.push({text: `${field.label}: ${text}`, id: field.id + "-error"});
+    mark(document.getElementById(field.id), field.id + "-error");
+    return false;
 }
 
 // The answer for the fields as they are: what is wrong with each field typed into, each named
@@ -276,10 +362,8 @@ async function update(event) {
     const row = chosenConversion();
     const lines = [];
     const wrong = new Set();
-    for (const entry of form.querySelectorAll("input")) {
-        entry.removeAttribute("aria-invalid");
-        entry.removeAttribute("aria-describedby");
-    }
+    for (const entry of form.querySelectorAll("input")) mark(entry, "");
+    listZooms(program, row);
     for (const field of fieldsOf(row)) {
         const entry = document.getElementById(field.id);
         const said = entry.value === "" ? "" : check(program, row, field, wrong);
@@ -287,17 +371,14 @@ async function update(event) {
         wrong.add(field.id);
         const id = field.id + "-error";
         lines.push({text: `${field.label}: ${said}`, id});
-        entry.setAttribute("aria-invalid", "true");
-        entry.setAttribute("aria-describedby", id);
+        mark(entry, id);
     }
     const value = (field) => document.getElementById(field.id).value;
     const filled = fieldsOf(row).every((field) => field.optional || value(field) !== "");
-    if (lines.length === 0 && filled) {
-        const done = convert(program, argsOf(row, value));
-        lines.push({text: done.status === 0 ? done.text : reason({}, "", done.text),
-                    id: done.status === 0 ? "" : "answer-error"});
-    }
+    const done = lines.length === 0 && filled && answered(program, row, value, lines);
+    draw(program, row, done);
     missing(row, lines, sent);
+    document.getElementById("answer-label").textContent = answerName(row);
     show(lines);
     say(lines, sent);
 }
@@ -329,8 +410,145 @@ async function listGames() {
     for (const row of convert(program, ["--games"]).text.split("\n")) {
         const [id, , , title, names] = row.trim().split(/ {2,}/);
         if (!title) continue;
+        titles[id] = title;
         list.append(new Option(names ? `${title} (${names})` : title, id));
     }
+}
+
+// --- The picture of the match ---
+
+// The picture's size across, in its own units; each view's colour and line, told apart by the
+// line as well as by the colour.
+const PICTURE_WIDTH = 200;
+const VIEWS = [{colour: "#3fd8d8", dash: ""}, {colour: "#ffd98a", dash: "6 4"}];
+const SVG = "http://www.w3.org/2000/svg";
+
+// What the program gives for a view on the screen of the aspect typed: its degrees across and
+// top to bottom (tavrel --game GAME --fov FOV [--aspect W:H] --hfov, --vfov), as it prints them;
+// null where it refuses.
+function degrees(program, game, fov, aspect) {
+    const args = ["--game", game, "--fov", fov, ...(aspect ? ["--aspect", aspect] : [])];
+    const across = convert(program, [...args, "--hfov"]);
+    const down = convert(program, [...args, "--vfov"]);
+    if (across.status !== 0 || down.status !== 0) return null;
+    return {across: across.text, down: down.text};
+}
+
+// An element of the picture with its attributes.
+function drawn(name, attributes) {
+    const element = document.createElementNS(SVG, name);
+    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+    return element;
+}
+
+// The two views a conversion matched, each {name, game, fov} as typed or as the program lists
+// it: the fields of view of a conversion between them; the hip-fire field of view typed and the
+// zoom's own of a scope's setting, where the zoom has a field of view of its own (not one that is
+// a share of the hip-fire one, which the program works out); else none, as where a field of view
+// is left for the game's own.
+function viewsOf(row) {
+    const value = (field) => document.getElementById(field.id).value;
+    if (row.args.some((arg) => arg.id === TO_FOV.id)) {
+        if (!value(FOV) || !value(TO_FOV)) return [];
+        return [{name: `${FOV.label} ${value(FOV)}`, game: value(GAME), fov: value(FOV)},
+                {name: `${TO_FOV.label} ${value(TO_FOV)}`, game: value(TO_GAME),
+                 fov: value(TO_FOV)}];
+    }
+    const zoom = [...document.getElementById("zooms").options].find(
+        (option) => option.value === value(ZOOM));
+    const own = zoom && /^[0-9.]+[hv]/.test(zoom.dataset.fov);
+    if (!row.args.includes(ZOOM) || !value(FOV) || !own) return [];
+    return [{name: `${FOV.label} ${value(FOV)}`, game: value(GAME), fov: value(FOV)},
+            {name: `${ZOOM.label} ${zoom.value} (${zoom.dataset.fov})`, game: value(GAME),
+             fov: zoom.dataset.fov}];
+}
+
+// Draws what a conversion with two fields of view matched, once it has an answer: each view as
+// the world it shows, a box at the screen's aspect (its half-width the tangent of half its degrees
+// across, its half-height that of half its degrees top to bottom), the wider as wide as the
+// picture; and in each, the point the match turns it onto, P % of the way from the centre
+// to the side (or with v, to the top). Its text says the same for a screen reader. Hidden for the
+// other conversions, while there is no answer, and for a view no box can show.
+function draw(program, row, done) {
+    const figure = document.getElementById("picture");
+    const views = done ? viewsOf(row) : [];
+    const value = (field) => document.getElementById(field.id).value;
+    const seen = views.map(({game, fov}) => degrees(program, game, fov, value(ASPECT)));
+    const half = (text) => Math.tan(Number(text) * Math.PI / 360);
+    const sizes = seen.map((view) => view && {x: half(view.across), y: half(view.down)});
+    // A view of 180° or more, or of none, has no box to draw.
+    const boxed = (size) => size && [size.x, size.y].every((n) => n > 0 && Number.isFinite(n));
+    const shown = sizes.length > 0 && sizes.every(boxed);
+    const scale = shown ? PICTURE_WIDTH / 2 / Math.max(...sizes.map((size) => size.x)) : 0;
+    const height = 2 * scale * (shown ? Math.max(...sizes.map((size) => size.y)) : 0);
+    // Nor has a box too tall for the picture's width to be drawn at all.
+    figure.hidden = !shown || !Number.isFinite(height);
+    if (figure.hidden) {
+        figure.querySelector("svg").replaceChildren();
+        return;
+    }
+    const match = value(MATCH) || "0";
+    const share = parseFloat(match) / 100;
+    const upward = /v$/i.test(match.trim());
+    const svg = drawn("svg", {viewBox: `${-PICTURE_WIDTH / 2 - 4} ${-height / 2 - 4} ` +
+                                       `${PICTURE_WIDTH + 8} ${height + 8}`,
+                              role: "img", "aria-labelledby": "picture-text"});
+    sizes.forEach((size, i) => {
+        const [x, y] = [size.x * scale, size.y * scale];
+        const {colour, dash} = VIEWS[i];
+        svg.append(drawn("rect", {x: -x, y: -y, width: 2 * x, height: 2 * y, fill: "none",
+                                  stroke: colour, "stroke-dasharray": dash,
+                                  class: "view"}));
+        svg.append(drawn("circle", {cx: upward ? 0 : share * x, cy: upward ? -share * y : 0,
+                                    r: 4 - i * 1.5, fill: colour, class: "point"}));
+    });
+    const [first, second] = views.map(({name, game}, i) =>
+        `${name} in ${game}, ${seen[i].across}° across and ${seen[i].down}° top to bottom`);
+    const point = share === 0 ? "the centre"
+                              : `${match.replace(/[%v\s]+$/i, "")} % of the way from the centre ` +
+                                `to the ${upward ? "top" : "side"}`;
+    document.getElementById("picture-text").textContent =
+        `The match: solid, ${first}; dashed, ${second}; on a ${value(ASPECT) || "16:9"} screen, ` +
+        `each view's point matched at ${point}.`;
+    figure.querySelector("svg").replaceWith(svg);
+}
+
+// The zooms of the game typed, from the program's own list (tavrel --game GAME --zooms: the
+// zoom's name, its FOV, the game's setting for it and what players call it, two blanks or more
+// apart), offered in the Zoom field by what players call them; listed again only when the game
+// changes, and none for a game with no zooms.
+function listZooms(program, row) {
+    if (!row.args.includes(ZOOM)) return;
+    const game = document.getElementById(GAME.id).value;
+    const list = document.getElementById("zooms");
+    if (game === list.dataset.game) return;
+    list.dataset.game = game;
+    const done = game === "" ? {status: 1} : convert(program, ["--game", game, "--zooms"]);
+    const options = [];
+    for (const line of done.status === 0 ? done.text.split("\n") : []) {
+        const [id, fov, setting, called] = line.trim().split(/ {2,}/);
+        if (!called) continue;
+        const option = new Option(called, id);
+        option.dataset.setting = setting;
+        option.dataset.fov = fov;
+        options.push(option);
+    }
+    list.replaceChildren(...options);
+}
+
+// What the answer is, as the form is filled in: the game's setting for the zoom typed, by the
+// name the game gives it, with the zoom as players call it; the sensitivity in the game named,
+// by its title; else the conversion's own name for it.
+function answerName(row) {
+    const value = (field) => document.getElementById(field.id).value;
+    if (row.args.includes(ZOOM)) {
+        const zoom = [...document.getElementById("zooms").options].find(
+            (option) => option.value === value(ZOOM));
+        return zoom ? `${row.answer}: ${zoom.dataset.setting} (${zoom.label})` : row.answer;
+    }
+    const game = row.args.includes(TO_GAME) ? TO_GAME : row.args.includes(CM) ? GAME : null;
+    const title = game && titles[value(game)];
+    return title ? `${row.answer} in ${title}` : row.answer;
 }
 
 // The form's events: a conversion chosen, a field typed or pasted into, the form sent.
