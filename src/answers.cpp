@@ -3,6 +3,7 @@
 
 #include "answers.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -19,17 +20,11 @@ bool plain(const Game* game) {
     return !game || is_linear(*game);
 }
 
-// A game's turn as the sums take it: a yaw and a sensitivity.
-struct Turn {
-    double yaw;
-    double sensitivity;
-};
-
-// The yaw and the setting, or for a game with a sum of its own the degrees per count of its
-// setting and a sensitivity of 1.
-Turn turn_of(const Game* game, double yaw, double setting) {
-    if (plain(game)) return {yaw, setting};
-    return {degrees_per_count(*game, setting), 1};
+// The degrees per count of a game's setting: the yaw times the setting, or the game's own sum of
+// it.
+Scaled turn_of(const Game* game, double yaw, double setting) {
+    if (plain(game)) return times(scaled(yaw), scaled(setting));
+    return turn_per_count(*game, setting, game->sum.second_default);
 }
 
 // The yaw the sums answer for: the game's, or 1 for a game with a sum of its own, whose
@@ -40,8 +35,8 @@ double yaw_for(const Game* game, double yaw) {
 
 // The answer as the game's setting: as the sums give it, or the setting for its degrees per
 // count.
-double setting_of(const Game* game, double answer) {
-    return plain(game) ? answer : setting_for(*game, answer);
+double setting_of(const Game* game, Scaled answer) {
+    return plain(game) ? value(answer) : setting_for(*game, answer, game->sum.second_default);
 }
 
 // Whether the game's sum takes the FOV given as its second setting (Splitgate's FOV).
@@ -51,13 +46,13 @@ bool takes_fov(const Game* game, const Fov& fov) {
 
 // The turn at a FOV: for a game whose sum takes its FOV setting, the degrees per count at the
 // FOV given; else as turn_of.
-Turn turn_at(const Game* game, double yaw, double setting, const Fov& fov) {
-    if (takes_fov(game, fov)) return {degrees_per_count(*game, setting, fov.degrees), 1};
+Scaled turn_at(const Game* game, double yaw, double setting, const Fov& fov) {
+    if (takes_fov(game, fov)) return turn_per_count(*game, setting, fov.degrees);
     return turn_of(game, yaw, setting);
 }
 
 // The answer as the game's setting at a FOV, the same way.
-double setting_at(const Game* game, double answer, const Fov& fov) {
+double setting_at(const Game* game, Scaled answer, const Fov& fov) {
     if (takes_fov(game, fov)) return setting_for(*game, answer, fov.degrees);
     return setting_of(game, answer);
 }
@@ -93,12 +88,13 @@ void note_fov(const Game* game, const Fov& fov) {
 }
 
 // Writes the answer alone on one line, and says on standard error where it is the setting of a
-// game that cannot be set to it (a slider past its end), and where a FOV given is one the game
-// cannot be set to. An answer refuses nothing.
+// game that cannot be set to it (a slider past its end), a game whose setting has no end having
+// no such line, and where a FOV given is one the game cannot be set to. An answer refuses
+// nothing.
 bool print_answer(double answer, const Values& v) {
     std::printf("%g\n", answer);
     const Game* game = v.answer_game;
-    if (game && !plain(game) && !in_range(*game, answer)) {
+    if (game && !plain(game) && std::isfinite(game->sum.most) && !in_range(*game, answer)) {
         RangeText range = range_text(*game);
         std::fflush(stdout);
         complain("outside the range of %s's sensitivity, %s to %s", game->title, range.least,
@@ -115,21 +111,41 @@ void format_setting(char (&text)[32], const ZoomSetting& setting, double value) 
     std::snprintf(text, sizeof text, format, value);
 }
 
+// The setting in the game to (of yaw to_yaw, at to_fov) for --game's turn scaled by ratio:
+// where both are the same game at the same second setting, its setting carried by the ratio,
+// which gives back the setting at a ratio of 1; else through the degrees per count, each at its
+// FOV where the sum takes one.
+double setting_in(const Values& v, const Game* to, double to_yaw, const Fov& to_fov, Scaled ratio) {
+    bool same = v.game && v.game == to;
+    if (same && (!v.game->sum.second_is_fov || v.fov.degrees == to_fov.degrees)) {
+        return setting_times(*v.game, v.number[1], ratio);
+    }
+    Scaled turn = times(turn_at(v.game, v.yaw, v.number[1], v.fov), ratio);
+    Scaled answer = over(turn, scaled(yaw_for(to, to_yaw)));
+    return setting_at(to, answer, to_fov);
+}
+
+// The answer in --to's game for --game's turn scaled by ratio.
+bool answer_in_game(const Values& v, Scaled ratio) {
+    return print_answer(setting_in(v, v.to_game, v.to_yaw, v.to_fov, ratio), v);
+}
+
+// --to's setting in a game (of yaw to_yaw; the table's where to is given): the plain sum where
+// both settings are the yaw times a number, else by the turn at the DPIs' ratio.
+double carried_to(const Values& v, const Game* to, double to_yaw) {
+    if (!plain(v.game) || !plain(to)) {
+        return setting_in(v, to, to_yaw, v.to_fov,
+                          over(scaled(v.number[0]), scaled(new_dpi_of(v))));
+    }
+    return sensitivity_in_game(v.number[0], v.number[1], v.yaw, new_dpi_of(v), to_yaw);
+}
+
 }  // namespace
 
 // --- The forms' answers ---
 
-// The setting in the game of to_yaw (to where it is the table's) that turns the view as far as
-// --game's setting does.
-double setting_in(const Values& v, const Game* to, double to_yaw) {
-    Turn from = turn_of(v.game, v.yaw, v.number[1]);
-    double answer = sensitivity_in_game(v.number[0], from.sensitivity, from.yaw, new_dpi_of(v),
-                                        yaw_for(to, to_yaw));
-    return setting_of(to, answer);
-}
-
 bool between_games(const Values& v) {
-    return print_answer(setting_in(v, v.to_game, v.to_yaw), v);
+    return print_answer(carried_to(v, v.to_game, v.to_yaw), v);
 }
 
 // Each game's line: its id, then its setting, then where the game cannot be set to it its range,
@@ -139,15 +155,15 @@ bool to_every_game(const Values& v) {
     int setting_width = 0;
     char text[32];
     for (std::size_t i = 0; i < game_count; ++i) {
-        std::snprintf(text, sizeof text, "%g", setting_in(v, &games[i], games[i].yaw));
+        std::snprintf(text, sizeof text, "%g", carried_to(v, &games[i], games[i].yaw));
         if (width_of(games[i].name) > id_width) id_width = width_of(games[i].name);
         if (width_of(text) > setting_width) setting_width = width_of(text);
     }
     for (std::size_t i = 0; i < game_count; ++i) {
         const Game& game = games[i];
-        double setting = setting_in(v, &game, game.yaw);
+        double setting = carried_to(v, &game, game.yaw);
         std::snprintf(text, sizeof text, "%g", setting);
-        if (plain(&game) || in_range(game, setting)) {
+        if (plain(&game) || !std::isfinite(game.sum.most) || in_range(game, setting)) {
             std::printf("%-*s  %s\n", id_width, game.name, text);
             continue;
         }
@@ -173,12 +189,9 @@ bool between_fovs(const Values& given) {
         !fov_or_default(v.to_game, v.to_fov, "--to-fov")) {
         return false;
     }
-    Turn from = turn_at(v.game, v.yaw, v.number[1], v.fov);
-    double across = match_across(v.match, v.vertical, v.width, v.height);
-    double answer =
-        sensitivity_at_fov(v.number[0], from.sensitivity, from.yaw, v.fov, new_dpi_of(v),
-                           yaw_for(v.to_game, v.to_yaw), v.to_fov, across, v.width, v.height);
-    return print_answer(setting_at(v.to_game, answer, v.to_fov), v);
+    Scaled across = match_across(v.match, v.vertical, v.width, v.height);
+    Scaled ratio = matched_ratio(v.fov, v.to_fov, across, v.width, v.height);
+    return answer_in_game(v, times(over(scaled(v.number[0]), scaled(new_dpi_of(v))), ratio));
 }
 
 bool hfov(const Values& v) {
@@ -190,32 +203,36 @@ bool vfov(const Values& v) {
 }
 
 bool cm360(const Values& v) {
-    Turn turn = turn_of(v.game, v.yaw, v.number[1]);
-    return print_answer(cm_per_turn(v.number[0], turn.sensitivity, turn.yaw), v);
+    if (!plain(v.game))
+        return print_answer(cm_per_turn(v.number[0], turn_of(v.game, 0, v.number[1])), v);
+    return print_answer(cm_per_turn(v.number[0], v.number[1], v.yaw), v);
 }
 
 bool in360(const Values& v) {
-    Turn turn = turn_of(v.game, v.yaw, v.number[1]);
-    return print_answer(inches_per_turn(v.number[0], turn.sensitivity, turn.yaw), v);
+    if (!plain(v.game)) {
+        return print_answer(inches_per_turn(v.number[0], turn_of(v.game, 0, v.number[1])), v);
+    }
+    return print_answer(inches_per_turn(v.number[0], v.number[1], v.yaw), v);
 }
 
 bool for_cm360(const Values& v) {
-    double answer = sensitivity_for_cm(v.number[0], v.number[1], yaw_for(v.game, v.yaw));
-    return print_answer(setting_of(v.game, answer), v);
+    if (!plain(v.game))
+        return print_answer(setting_of(v.game, turn_for_cm(v.number[0], v.number[1])), v);
+    return print_answer(sensitivity_for_cm(v.number[0], v.number[1], v.yaw), v);
 }
 
 bool edpi_of(const Values& v) {
     return print_answer(edpi(v.number[0], v.number[1]), v);
 }
 
-// The slider's ends as the game shows them, after the value.
+// The slider's ends as the game shows them, after the value, where the slider has an end.
 bool zoom_setting(const Values& v) {
     const ZoomSetting& setting = *find_zoom_setting(v.zoom->game);
     double value = zoom_setting_value(*v.zoom, v.fov, v.match, v.vertical, v.width, v.height);
     char text[32];
     format_setting(text, setting, value);
     std::printf("%s\n", text);
-    if (value < setting.least || value > setting.most) {
+    if (std::isfinite(setting.most) && (value < setting.least || value > setting.most)) {
         char least[32];
         char most[32];
         format_setting(least, setting, setting.least);

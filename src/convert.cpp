@@ -44,6 +44,24 @@ double sensitivity_for_cm(double cm, double dpi, double yaw) {
     return value(over(scaled(turn_cm), times(times(scaled(cm), scaled(dpi)), scaled(yaw))));
 }
 
+// DPI × degrees per count ÷ (new DPI × new yaw).
+Scaled turn_in_game(double dpi, Scaled degrees, double new_dpi, double new_yaw) {
+    return over(times(degrees, scaled(dpi)), times(scaled(new_dpi), scaled(new_yaw)));
+}
+
+// As for a yaw and a sensitivity.
+double cm_per_turn(double dpi, Scaled degrees) {
+    return value(over(scaled(turn_cm), times(scaled(dpi), degrees)));
+}
+
+double inches_per_turn(double dpi, Scaled degrees) {
+    return value(over(scaled(turn), times(scaled(dpi), degrees)));
+}
+
+Scaled turn_for_cm(double cm, double dpi) {
+    return over(scaled(turn_cm), times(scaled(cm), scaled(dpi)));
+}
+
 // The product alone: one rounding, so inf or 0 only where the answer is beyond a double.
 double edpi(double dpi, double sensitivity) {
     return dpi * sensitivity;

@@ -320,18 +320,6 @@ struct Options {
     int count;                       // how many there are
 };
 
-// Takes the value of an option that has one: given once, followed by its value, or with it after
-// an '=' (attached), where the value is whatever follows, as getopt_long takes it.
-bool take_value(int x, const char* value, bool attached, Options& options) {
-    const char* option = value_options[x].option;
-    if (options.value[x]) return refuse_twice(option);
-    if (!attached && (!value || is_option(value))) {
-        return refuse_needs(option, value_options[x].wants);
-    }
-    options.value[x] = value;
-    return true;
-}
-
 // Takes the option that picks the form: only one of them.
 bool take_form(const char* option, const Form* form, Options& options) {
     if (options.picked && std::strcmp(options.picked, option) == 0) return refuse_twice(option);
@@ -339,6 +327,35 @@ bool take_form(const char* option, const Form* form, Options& options) {
     options.form = form;
     options.picked = option;
     return true;
+}
+
+// The form an option with a value picks as it is read, an answer like those of the options
+// without one: the one row that has it as its option (--zoom); nullptr where no row has, or
+// where several do and the other options given choose among them (--to).
+const Form* own_form(const char* option) {
+    const Form* found = nullptr;
+    for (const Form& form : forms) {
+        if (std::strcmp(form.option, option) != 0) continue;
+        if (found) return nullptr;
+        found = &form;
+    }
+    return found;
+}
+
+// Takes the value of an option that has one: given once, followed by its value, or with it after
+// an '=' (attached), where the value is whatever follows, as getopt_long takes it; and the form
+// it picks as it is read.
+bool take_value(int x, const char* value, bool attached, Options& options) {
+    const char* option = value_options[x].option;
+    if (options.value[x]) return refuse_twice(option);
+    if (!attached && (!value || is_option(value))) {
+        return refuse_needs(option, value_options[x].wants);
+    }
+    options.value[x] = value;
+    const Form* form = own_form(option);
+    if (!form) return true;
+    options.by_value = true;
+    return take_form(option, form, options);
 }
 
 // The entry of the option with a value whose name is the argument's first length characters;
@@ -528,7 +545,9 @@ int first_given(const Options& options, Kind kind) {
 bool pick_form(Options& options) {
     for (int x = 0; x < value_count; ++x) {
         const ValueOption& entry = value_options[x];
-        if (!options.value[x] || !find_form(entry.option)) continue;
+        if (!options.value[x] || !find_form(entry.option) || options.picked == entry.option) {
+            continue;
+        }
         if (options.form) return refuse_together(options.picked, entry.option);
         options.form = form_of(entry, options);
         options.picked = entry.option;

@@ -73,10 +73,14 @@ Scaled arctan(Scaled t) {
 }
 
 // 2 · atan t in degrees; above 1, 180 less that of 1 ÷ t, so that an angle near 180 keeps its
-// digits as the tangent's did.
+// digits as the tangent's did. A tiny angle stays a fraction and a power of two.
+Scaled angle_of(Scaled t) {
+    if (value(t) <= 1) return times(arctan(t), scaled(360 / pi));
+    return scaled(180 - value(times(arctan(over(scaled(1), t)), scaled(360 / pi))));
+}
+
 double degrees_of(Scaled t) {
-    if (value(t) <= 1) return value(times(arctan(t), scaled(360 / pi)));
-    return 180 - value(times(arctan(over(scaled(1), t)), scaled(360 / pi)));
+    return value(angle_of(t));
 }
 
 // tan(H/2) of the FOV's horizontal H on a screen of aspect width:height; a cropped picture
@@ -141,36 +145,39 @@ bool same_measure(const Measure& a, const Measure& b) {
 
 // The tangent on the screen, carried to the measure: over the aspect for a vertical one, times
 // the measure's own aspect over the screen's for one of its own aspect.
-double degrees_in(const Fov& fov, const Measure& measure, double width, double height) {
+Scaled degrees_in(const Fov& fov, const Measure& measure, double width, double height) {
     const Measure& own = fov.measure;
-    if (same_measure(own, measure)) return fov.degrees;
+    if (same_measure(own, measure)) return scaled(fov.degrees);
     Scaled t = horizontal_tangent(fov, width, height);
     Scaled aspect = over(scaled(width), scaled(height));
     if (measure.kind == 'v') t = over(t, aspect);
     if (measure.kind == 'a') {
         t = over(times(t, over(scaled(measure.width), scaled(measure.height))), aspect);
     }
-    return degrees_of(t);
+    return angle_of(t);
 }
 
 // P% of the height is P · height ÷ width percent of the width.
-double match_across(double match, bool vertical, double width, double height) {
-    if (!vertical) return match;
-    return value(over(times(scaled(match), scaled(height)), scaled(width)));
+Scaled match_across(double match, bool vertical, double width, double height) {
+    if (!vertical) return scaled(match);
+    return over(times(scaled(match), scaled(height)), scaled(width));
 }
 
-// sens · (DPI · yaw) ÷ (new DPI · new yaw) · atan(c · t2) ÷ atan(c · t1), or t2 ÷ t1 at c = 0.
+// atan(c · t2) ÷ atan(c · t1), or t2 ÷ t1 at c = 0.
+Scaled matched_ratio(const Fov& fov, const Fov& new_fov, Scaled match, double width,
+                     double height) {
+    Scaled t1 = horizontal_tangent(fov, width, height);
+    Scaled t2 = horizontal_tangent(new_fov, width, height);
+    if (!(match.fraction > 0)) return over(t2, t1);
+    Scaled c = over(match, scaled(100));
+    return over(arctan(times(c, t2)), arctan(times(c, t1)));
+}
+
+// sens · (DPI · yaw) ÷ (new DPI · new yaw) times the matched ratio.
 double sensitivity_at_fov(double dpi, double sensitivity, double yaw, const Fov& fov,
                           double new_dpi, double new_yaw, const Fov& new_fov, double match,
                           double width, double height) {
-    Scaled t1 = horizontal_tangent(fov, width, height);
-    Scaled t2 = horizontal_tangent(new_fov, width, height);
-    Scaled ratio = over(t2, t1);
-    if (match > 0) {
-        Scaled c = over(scaled(match), scaled(100));
-        ratio = over(arctan(times(c, t2)), arctan(times(c, t1)));
-    }
     Scaled turn = over(times(times(scaled(sensitivity), scaled(dpi)), scaled(yaw)),
                        times(scaled(new_dpi), scaled(new_yaw)));
-    return value(times(turn, ratio));
+    return value(times(turn, matched_ratio(fov, new_fov, scaled(match), width, height)));
 }

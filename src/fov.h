@@ -3,6 +3,8 @@
 // aspect is width to height.
 #pragma once
 
+#include "scaled.h"
+
 // The one value of pi the sums take.
 constexpr double pi = 3.14159265358979323846;
 
@@ -47,12 +49,18 @@ double vertical_fov(const Fov& fov, double width, double height);
 bool same_measure(const Measure& a, const Measure& b);
 
 // The FOV's degrees in another measure on a screen of aspect width:height: the degrees as
-// written where the measure is the FOV's own.
-double degrees_in(const Fov& fov, const Measure& measure, double width, double height);
+// written where the measure is the FOV's own; carried as a fraction and a power of two, which a
+// tiny FOV's degrees on an extreme screen need.
+Scaled degrees_in(const Fov& fov, const Measure& measure, double width, double height);
 
 // A match point as percent of the way from the centre of the screen to its side: as given, or,
 // where it is to the top (vertical), carried across the screen of aspect width:height.
-double match_across(double match, bool vertical, double width, double height);
+Scaled match_across(double match, bool vertical, double width, double height);
+
+// What a turn is scaled by from the FOV to the new one, matched at that point of the screen:
+// the ratio of the arctangents of the match times each horizontal tangent, and at 0 the limit,
+// the ratio of the tangents.
+Scaled matched_ratio(const Fov& fov, const Fov& new_fov, Scaled match, double width, double height);
 
 // The sensitivity in a game of another yaw and FOV, at a new DPI, that takes the same hand
 // movement to turn the view onto a point match percent of the way from the centre of the screen

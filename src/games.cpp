@@ -636,33 +636,96 @@ double degrees_per_count(const Game& game, double setting) {
 
 namespace {
 
+// The power of ten of a decimal's last digit and its digits as a whole number: the shortest
+// decimal of up to 15 digits that reads back as the value; false where there is none.
+bool shortest_decimal(double value, double& digits, int& power) {
+    char text[32];
+    for (int count = 1; count <= 15; count++) {
+        std::snprintf(text, sizeof text, "%.*e", count - 1, value);
+        if (std::strtod(text, nullptr) != value) continue;
+        char* mark = std::strchr(text, 'e');
+        power = static_cast<int>(std::strtol(mark + 1, nullptr, 10)) - (count - 1);
+        digits = 0;
+        for (const char* c = text; c < mark; c++) {
+            if (*c >= '0' && *c <= '9') digits = digits * 10 + (*c - '0');
+        }
+        return true;
+    }
+    return false;
+}
+
+// A constant of a sum as the decimal its source gives: the double, and as its error what the
+// double leaves of that decimal, so that a sum that nearly cancels is taken from the sources'
+// figures rather than from their roundings.
+Scaled decimal(double constant) {
+    Scaled result = scaled(constant);
+    double digits = 0;
+    int power = 0;
+    if (!shortest_decimal(std::fabs(constant), digits, power) || power >= 0 || power < -22) {
+        return result;
+    }
+    double scale = std::pow(10.0, -power);
+    double left = std::fma(-std::fabs(constant), scale, digits) / scale;
+    result.error = std::ldexp(constant < 0 ? -left : left, -result.exponent);
+    return result;
+}
+
 // The second setting's part of the sum: it, 1 over it, or 1 where the game has none.
-double second_part(const Sum& sum, double second) {
-    if (sum.exponent == 0) return 1;
-    return sum.exponent > 0 ? second : 1 / second;
+Scaled second_part(const Sum& sum, double second) {
+    if (sum.exponent == 0) return scaled(1);
+    return sum.exponent > 0 ? decimal(second) : over(scaled(1), decimal(second));
+}
+
+// base^power, a whole power by its products, each rounding kept.
+Scaled raised(Scaled base, double power) {
+    int whole = static_cast<int>(power);
+    if (whole != power || whole < 1 || whole > 8) {
+        return scaled(std::pow(value(base), power));
+    }
+    Scaled result = base;
+    for (int i = 1; i < whole; i++) result = times(result, base);
+    return result;
 }
 
 }  // namespace
 
 // A linear game is the yaw times the setting, as the sums of the forms have always had it.
-double degrees_per_count(const Game& game, double setting, double second) {
+Scaled turn_per_count(const Game& game, double setting, double second) {
     const Sum& sum = game.sum;
-    if (is_linear(game)) return game.yaw * setting;
-    double base = sum.factor * setting + sum.offset;
-    double curved = sum.power == 1 ? base : std::pow(base, sum.power);
-    return game.yaw * second_part(sum, second) * curved;
+    if (is_linear(game)) return times(scaled(game.yaw), scaled(setting));
+    Scaled base = plus(times(decimal(sum.factor), scaled(setting)), decimal(sum.offset));
+    return times(times(decimal(game.yaw), second_part(sum, second)), raised(base, sum.power));
+}
+
+double degrees_per_count(const Game& game, double setting, double second) {
+    return value(turn_per_count(game, setting, second));
 }
 
 // The second setting at the game's default.
 double setting_for(const Game& game, double degrees_per_count) {
-    return setting_for(game, degrees_per_count, game.sum.second_default);
+    return setting_for(game, scaled(degrees_per_count), game.sum.second_default);
 }
 
-// The sum of degrees_per_count undone step by step.
 double setting_for(const Game& game, double degrees_per_count, double second) {
+    return setting_for(game, scaled(degrees_per_count), second);
+}
+
+// The sum of turn_per_count undone step by step: the offset taken from the root as it is
+// carried, so that a setting near 0 keeps its digits.
+double setting_for(const Game& game, Scaled degrees_per_count, double second) {
     const Sum& sum = game.sum;
-    if (is_linear(game)) return degrees_per_count / game.yaw;
-    double curved = degrees_per_count / (game.yaw * second_part(sum, second));
-    double base = sum.power == 1 ? curved : std::pow(curved, 1 / sum.power);
-    return (base - sum.offset) / sum.factor;
+    if (is_linear(game)) return value(over(degrees_per_count, scaled(game.yaw)));
+    Scaled curved = over(degrees_per_count, times(decimal(game.yaw), second_part(sum, second)));
+    Scaled base = plus(root(curved, sum.power), decimal(-sum.offset));
+    return value(over(base, decimal(sum.factor)));
+}
+
+// (factor * new + offset) = k * (factor * setting + offset), k the power-th root of the ratio:
+// new = k * setting + (k - 1) * offset / factor, which is the setting itself where k is 1.
+double setting_times(const Game& game, double setting, Scaled ratio) {
+    const Sum& sum = game.sum;
+    if (is_linear(game)) return value(times(scaled(setting), ratio));
+    Scaled k = root(ratio, sum.power);
+    Scaled shift = times(plus(k, scaled(-1)), over(decimal(sum.offset), decimal(sum.factor)));
+    return value(plus(times(k, scaled(setting)), shift));
 }

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "scaled.h"
+
 // The most other names a game has besides its name and title.
 constexpr std::size_t max_names = 12;
 
@@ -112,7 +114,14 @@ RangeText range_text(const Game& game);
 double degrees_per_count(const Game& game, double setting);
 // The same with the second setting given.
 double degrees_per_count(const Game& game, double setting, double second);
+// The same as a binary fraction and a power of two, which no setting's sum leaves.
+Scaled turn_per_count(const Game& game, double setting, double second);
 // The setting that turns the view by this many degrees per count, the second at its default.
 double setting_for(const Game& game, double degrees_per_count);
 // The same with the second setting given.
 double setting_for(const Game& game, double degrees_per_count, double second);
+// The same from degrees per count carried as a binary fraction and a power of two.
+double setting_for(const Game& game, Scaled degrees_per_count, double second);
+// The setting whose degrees per count are ratio times those of setting, the second setting the
+// same in both: the setting itself at a ratio of 1.
+double setting_times(const Game& game, double setting, Scaled ratio);

@@ -41,6 +41,48 @@ inline Scaled over(Scaled a, Scaled b) {
     return {quotient, a.exponent - b.exponent, error};
 }
 
+// The sum of two values, the smaller's fraction brought to the larger's power of two; the
+// rounding of the fractions' sum is kept exactly (two-sum) and the errors added into the
+// fraction, so that a difference of nearly equal values keeps the digits its operands carried.
+inline Scaled plus(Scaled a, Scaled b) {
+    if (b.fraction == 0) return a;
+    if (a.fraction == 0) return b;
+    if (a.exponent < b.exponent) return plus(b, a);
+    double addend = std::ldexp(b.fraction, b.exponent - a.exponent);
+    double sum = a.fraction + addend;
+    double taken = sum - a.fraction;
+    double lost = (a.fraction - (sum - taken)) + (addend - taken);
+    double error = lost + a.error + std::ldexp(b.error, b.exponent - a.exponent);
+    double total = sum + error;
+    error -= total - sum;
+    int shift = 0;
+    double fraction = std::frexp(total, &shift);
+    return {fraction, a.exponent + shift, std::ldexp(error, -shift)};
+}
+
+// The power-th root of a value above 0, power a whole number from 1 to 8 (or else taken by
+// pow): the root of the fraction brought to a power of two that power divides, then one Newton
+// step from the exact remainder, value - root^power, so that the root keeps the digits of a
+// difference taken after it.
+inline Scaled root(Scaled a, double power) {
+    int whole = static_cast<int>(power);
+    if (power == 1 || !(a.fraction > 0)) return a;
+    if (whole != power || whole < 1 || whole > 8)
+        return scaled(std::pow(std::ldexp(a.fraction, a.exponent), 1 / power));
+    int rest = a.exponent % whole;
+    if (rest < 0) rest += whole;
+    Scaled own = {a.fraction, rest, a.error};
+    double guess = std::pow(std::ldexp(a.fraction, rest), 1 / power);
+    Scaled raised = scaled(guess);
+    for (int i = 1; i < whole; i++) raised = times(raised, scaled(guess));
+    Scaled remainder = plus(own, {-raised.fraction, raised.exponent, -raised.error});
+    double slope = power * std::pow(guess, power - 1);
+    double step = std::ldexp(remainder.fraction + remainder.error, remainder.exponent) / slope;
+    Scaled result = plus(scaled(guess), scaled(step));
+    result.exponent += (a.exponent - rest) / whole;
+    return result;
+}
+
 // Within the few roundings of a sum's steps of 2^1024, where an answer becomes inf.
 constexpr double near_the_top = 0x1.fffffffffffep1023;  // 2^1024 × (1 - 2^-48)
 

@@ -181,17 +181,20 @@ double zoom_setting_value(const Zoom& zoom, const Fov& hip, double match, bool v
                           double width, double height) {
     const ZoomSetting& setting = *find_zoom_setting(zoom.game);
     if (setting.sum == ZoomSum::coefficient) {
-        return vertical ? match / 100 : match / 100 * width / height;
+        if (match == 0) match = 0;  // -0 is the centre of the screen, as 0 is
+        Scaled coefficient = over(scaled(match), scaled(100));
+        if (vertical) return value(coefficient);
+        return value(over(times(coefficient, scaled(width)), scaled(height)));
     }
-    double across = match_across(match, vertical, width, height);
+    Scaled across = match_across(match, vertical, width, height);
     Fov zoomed = zoom_fov(zoom, hip, width, height);
-    double turn = sensitivity_at_fov(1, 1, 1, hip, 1, 1, zoomed, across, width, height);
-    double factor = turn;
+    Scaled factor = matched_ratio(hip, zoomed, across, width, height);
     if (setting.sum == ZoomSum::fov_ratio) {
-        factor = turn * degrees_in(hip, zoomed.measure, width, height) / zoomed.degrees;
+        Scaled hip_degrees = degrees_in(hip, zoomed.measure, width, height);
+        factor = over(times(factor, hip_degrees), scaled(zoomed.degrees));
     }
     if (setting.sum == ZoomSum::tangent_ratio) {
-        factor = turn / sensitivity_at_fov(1, 1, 1, hip, 1, 1, zoomed, 0, width, height);
+        factor = over(factor, matched_ratio(hip, zoomed, scaled(0), width, height));
     }
-    return factor / setting.unit;
+    return value(over(factor, scaled(setting.unit)));
 }

@@ -122,19 +122,32 @@ class PipedRuns(unittest.TestCase):
 
     def test_a_refusal_is_written_at_once(self):
         # A refusal reaches standard error in one write, so that nothing another program writes
-        # comes between its parts; one longer than the 512 bytes it holds, a buffer at a time.
-        # The writes are counted by strace, with LeakSanitizer, which cannot run under a tracer,
-        # off in a sanitizer build.
+        # comes between its parts; one longer than the 512 bytes it holds, a buffer at a time,
+        # each cut before a character that would not fit whole (a byte that is no character's
+        # part is one). The writes are counted by strace, with LeakSanitizer, which cannot run
+        # under a tracer, off in a sanitizer build. "tavrel: '" and "' is not a number\n" are 27
+        # bytes.
         strace, = needs.tools("strace", test=self)
-        for argument, writes in [("abc", 1), ("x" * 600, 2)]:
-            with self.subTest(argument[:8]), tempfile.TemporaryDirectory() as folder:
+        rows = [("a short refusal", b"abc", [30]),
+                ("512 bytes in one write", b"x" * 485, [512]),
+                ("513 bytes cut after 512", b"x" * 486, [512, 1]),
+                ("a longer one a buffer at a time", b"x" * 600, [512, 115]),
+                ("a two-byte character that would not fit whole", b"x" * 502 + "\u00e9".encode(),
+                 [511, 20]),
+                ("a four-byte character that would not fit whole",
+                 b"x" * 500 + "\U0001f600".encode(), [509, 22]),
+                ("a lead byte and its three that fit, a stray byte after",
+                 b"x" * 499 + b"\xf0\x80\x80\x80\x80", [512, 19])]
+        for name, argument, writes in rows:
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
                 log = os.path.join(folder, "writes")
                 traced = [strace, "-f", "-qq", "-e", "trace=write", "-o", log,
                           "-E", "ASAN_OPTIONS=detect_leaks=0"] + COMMAND
-                self.assertEqual(runs.run(traced + ["800", argument, "2"]),
-                                 ("", refused(argument), 2))
+                self.assertEqual(runs.run(traced + [b"800", argument, b"2"]),
+                                 ("", refused(argument.decode("latin-1")), 2))
                 with open(log) as calls:
-                    self.assertEqual(len(re.findall(r"\bwrite\(2, ", calls.read())), writes)
+                    sizes = re.findall(r"\bwrite\(2, .*\)\s+= (\d+)$", calls.read(), re.M)
+                    self.assertEqual([int(size) for size in sizes], writes)
 
 if __name__ == "__main__":
     unittest.main(argv=UNITTEST_ARGV)

@@ -6,6 +6,10 @@ stdout, stderr, status), and so runs wherever that table runs: natively, under a
 Wine and in the page's form.
 """
 
+import math
+import sys
+from fractions import Fraction
+
 from sums import horizontal, matched, vertical
 from texts import said
 
@@ -144,6 +148,54 @@ FOV_ANSWERS = [
     case("blanks before each number of an aspect", ["--fov", "90h", "--aspect", " 4: 3", "--vfov"],
          vertical("90h", screen=" 4: 3")),
 ]
+
+# The FOV sums at the ends of a double, worked out exactly where a double's rounding shows: a
+# tiny FOV's tangent is its half angle, so its degrees on another measure are the degrees times
+# the aspect's ratio; a tangent of 1 over a screen of aspect a is 1/a, and an angle of 1/a the
+# degrees 360 / (pi * a).
+EXTREMES = (sys.float_info.max, sys.float_info.min, 5e-324)
+
+
+def exactly(value):
+    """The line of an exact value rounded once to a double."""
+    return answer(float(value))
+
+
+FOV_ANSWERS += [
+    case("a tiny FOV keeps its digits", ["--fov", "1e-13v", "--vfov"], 1e-13),
+    # The arctangent of a tangent above 1e17 is pi/2: the match at the side of the second FOV
+    # is half the first's turn.
+    case("the arctangent of a tangent past 1e17", between(
+        "csgo", "179.99999999999997v", "quake", "90", "800", "1",
+        options=("--aspect", "1000:1", "--match", "100")), 0.5),
+]
+for x in EXTREMES[1:]:
+    FOV_ANSWERS += [
+        ("a horizontal FOV of %r top to bottom" % x, ["--fov", "%rh" % x, "--vfov"],
+         exactly(Fraction(x) * 9 / 16), "", 0),
+        ("a vertical FOV of %r across" % x, ["--fov", "%rv" % x, "--hfov"],
+         exactly(Fraction(x) * 16 / 9), "", 0),
+    ]
+FOV_ANSWERS += [
+    ("90h top to bottom on a %r:1 screen" % EXTREMES[0],
+     ["--fov", "90h", "--aspect", "%r:1" % EXTREMES[0], "--vfov"],
+     answer(360 / math.pi / EXTREMES[0]), "", 0),
+    ("90h top to bottom on a 1:%r screen" % EXTREMES[1],
+     ["--fov", "90h", "--aspect", "1:%r" % EXTREMES[1], "--vfov"],
+     answer(360 / math.pi * EXTREMES[1]), "", 0),
+    ("90h top to bottom on a 1:%r screen" % EXTREMES[2],
+     ["--fov", "90h", "--aspect", "1:%r" % EXTREMES[2], "--vfov"],
+     exactly(Fraction(360 / math.pi) * Fraction(EXTREMES[2])), "", 0),
+]
+# The sums between FOVs with a DPI at each end: the turn scaled by DPI / NEW_DPI, rounded once.
+SCALE = Fraction(matched(1, 1, "csgo", "90", "valorant", "103"))
+for x in EXTREMES:
+    for numbers, scale in (((repr(x), "2", "1"), Fraction(x) * 2),
+                           (("1", "2", repr(x)), 2 / Fraction(x))):
+        value = scale * SCALE
+        text = "inf\n" if value > Fraction(sys.float_info.max) * 2 else exactly(value)
+        FOV_ANSWERS.append(("between FOVs at DPIs %s" % " ".join(numbers),
+                            between("csgo", "90", "valorant", "103", *numbers), text, "", 0))
 
 # Refused: one line that names what is wrong, and status 2.
 FOV_REFUSALS = [

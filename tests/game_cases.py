@@ -9,7 +9,9 @@ GAME_CASES has the rows of cases.ARGUMENT_CASES (name, arguments, stdout, stderr
 runs wherever that table runs: natively, under an emulator, under Wine and in the page's form.
 """
 
+import decimal
 import math
+import sys
 
 from fov_cases import ASPECT
 from sums import matched, vertical
@@ -268,6 +270,17 @@ GAME_CASES += [
     ("an empty value after an '='", ["--game=", "--cm360", "800", "1"], "", unknown_game(""), 2),
     ("an option after an '=' is a value", ["--game=--cm360", "--cm360", "800", "1"], "",
      unknown_game("--cm360"), 2),
+    ("a value that starts with '-' after an '='", ["--game=-hl2", "--cm360", "800", "1"],
+     cm(800, 0.022), "", 0),
+    ("a value that starts with '-' apart is an option, its value missing",
+     ["--game", "-hl2", "--cm360", "800", "1"], "", said("option '--game' needs a game"), 2),
+    ("a line feed before a number argument is passed over", ["--game", "cs2", "--cm360",
+                                                             "\n800", " \n\t1"],
+     cm(800, 0.022), "", 0),
+    ("a line feed after a number argument is not", ["--game", "cs2", "--cm360", "800\n", "1"],
+     "", said("'800\\n' is not a number"), 2),
+    ("a match of -0 is the centre", ["--game", "cod", "--zoom", "ads", "--match", "-0"], "0\n",
+     "", 0),
     ("an empty aspect after an '='", ["--fov", "90h", "--aspect=", "--hfov"], "",
      said("'' " + ASPECT), 2),
     ("a value given twice, once after an '='", ["--game=cs2", "--game", "tf2", "--cm360", "800",
@@ -308,4 +321,169 @@ GAME_CASES += [
 GAME_CASES += [
     ("two games and a word still open the dialogue", ["cs2", "valorant", "800", "fast"],
      HEADER + result("3"), "", 0),
+    # Only two of the table's names followed by two or three numbers are two games.
+    ("an unknown name before a game opens the dialogue", ["nosuchgame", "quake", "800", "1"],
+     HEADER + result("3"), "", 0),
+    ("a game before an unknown name opens the dialogue", ["csgo", "notagame", "800", "1"],
+     HEADER + result("3"), "", 0),
+    ("two games and four numbers open the dialogue", ["csgo", "quake", "800", "1", "400", "5"],
+     HEADER + result("3"), "", 0),
+    ("two games and a word first open the dialogue", ["csgo", "quake", "x", "1"],
+     HEADER + result("3"), "", 0),
+    ("two games and one number are three arguments", ["csgo", "quake", "800"], "",
+     refused("csgo"), 2),
+    ("a value after an '=' only for a long option", ["-h=x"], "", unknown("-h=x"), 2),
+]
+
+# Names are matched without case, ASCII punctuation or a leading blank; an unknown one offers the
+# names a few edits from it: a swap, an extra or a missing letter each one edit, one edit per three
+# letters and at most three, a point left out as punctuation, the nearest first, at most three.
+CSGO_CM = cm(800, 0.022)
+GAME_CASES += [
+    ("the punctuation %r in a name is passed over" % mark, ["--game", "cs%sgo" % mark, "--cm360",
+                                                             "800", "1"], CSGO_CM, "", 0)
+    for mark in "_!/@`{~"]
+GAME_CASES += [
+    ("a leading blank in a name is passed over", ["--game", " csgo", "--cm360", "800", "1"],
+     CSGO_CM, "", 0),
+    ("a name in capitals", ["--game", "WZ", "--cm360", "800", "1"], cm(800, 0.0066), "", 0),
+]
+GAME_CASES += [
+    ("near names: %s" % why, ["--game", name, "--cm360", "800", "1"], "",
+     unknown_game(name, nearest=offered), 2)
+    for why, name, offered in (
+        ("a swap is one edit", "aepx", ["apex"]),
+        ("an extra letter is one edit", "aepex", ["apex"]),
+        ("a missing letter is one edit", "aex", ["apex"]),
+        ("one edit in five letters", "h2ep1", ["hl2ep1"]),
+        ("two edits in six letters, never a name of other numbers", "h2lep1", ["hl2ep1"]),
+        ("three edits in eleven letters", "cuontrstrke", ["counter strike"]),
+        ("three edits in a long name", "mastr chif colection", ["master chief collection"]),
+        ("at most three edits, however long the name", "mastr chif colectin", []),
+        ("a one-letter name", "h", ["hl"]),
+        ("a point left out", "qauke.", ["quake"]),
+        ("the nearest first", "quake3tx", ["quake3ta", "quake3"]),
+        ("names as near in the table's order", "quake3a", ["quake3", "quake3ta"]))]
+
+# The sums at the ends of a double, worked out exactly: each input as the double it is, each
+# source's figure as the decimal it gives, in Decimal at 80 digits; the answer is that rounded
+# once to a double, as every answer is (inf past the largest double, 0 below half the smallest).
+LARGEST = sys.float_info.max
+NORMAL = sys.float_info.min
+SUBNORMAL = 5e-324
+EXTREMES = (LARGEST, NORMAL, SUBNORMAL)
+EXACT = decimal.Context(prec=80, Emax=99999, Emin=-99999)
+
+
+def exact(value):
+    """A double or a source's figure (a string) as the exact decimal it is."""
+    return decimal.Decimal(value)
+
+
+# Each kind of sum as (game, its degrees per count of a setting s, the setting for d degrees, a
+# setting in its range, the range or None, its title): a linear game, a percent, a product times
+# and over its second setting, and a curve.
+SUMS = [
+    ("cs2", lambda s: exact("0.022") * s, lambda d: d / exact("0.022"), 1, None, ""),
+    ("doom3bfg", lambda s: exact("0.022") * 5 * (exact("0.25") + exact("0.0375") * s),
+     lambda d: (d / (exact("0.022") * 5) - exact("0.25")) / exact("0.0375"), 50, (0, 100), BFG),
+    ("fortnite", lambda s: exact("0.005555") * s, lambda d: d / exact("0.005555"), 10, None, ""),
+    ("r6", lambda s: exact(0.9 / math.pi) * exact("0.02") * s,
+     lambda d: d / (exact(0.9 / math.pi) * exact("0.02")), 10, (1, 100), R6),
+    ("sauerbraten", lambda s: s / exact(33), lambda d: d * 33, 1, (0.001, 1000), SAUER),
+    ("splitgate", lambda s: exact("0.000104156") * 90 * s,
+     lambda d: d / (exact("0.000104156") * 90), 1, None, ""),
+    ("minecraft", lambda s: exact("1.2") * (exact("0.003") * s + exact("0.2")) ** 3,
+     lambda d: ((d / exact("1.2")) ** (exact(1) / 3) - exact("0.2")) / exact("0.003"), 100,
+     (0, 200), MC),
+]
+
+
+def rounded(value, game_range, title):
+    """(stdout, stderr) of an exact answer in a game's setting: the line outside its range."""
+    answer_value = float(value)
+    line = "%g\n" % answer_value
+    if game_range and not game_range[0] <= answer_value <= game_range[1]:
+        return line, outside(title, "%g" % game_range[0], "%g" % game_range[1])
+    return line, ""
+
+
+def extreme_rows(game, turn, setting, start, game_range, title):
+    """A game's sum at each end of a double: as the DPI of a full turn, as the new DPI of the
+    same game, as the distance of a full turn, and as the yaw of the game converted from."""
+    rows = []
+    # Splitgate's sum takes the FOV given as its second setting, 103 in place of its 90.
+    at_fov = exact(90) / exact(103) if game == "splitgate" else 1
+    with decimal.localcontext(EXACT):
+        for x in EXTREMES:
+            d = exact(x)
+            cases = [
+                ("the cm per turn at DPI %r" % x, ["--game", game, "--cm360", repr(x), str(start)],
+                 (exact("914.4") / (d * turn(exact(start))), None, "")),
+                ("the same game at new DPI %r" % x, ["--game", game, "--to", game, "1", str(start),
+                                                     repr(x)],
+                 (setting(turn(exact(start)) / d), game_range, title)),
+                ("the setting for %r cm per turn" % x, ["--game", game, "--for-cm360", repr(x), "1"],
+                 (setting(exact("914.4") / d), game_range, title)),
+                ("the setting from yaw %r" % x, ["--game", repr(x), "--to", game, "1", "1"],
+                 (setting(d), game_range, title)),
+                ("the setting from yaw %r at another FOV" % x,
+                 ["--game", repr(x), "--fov", "90h", "--to", game, "--to-fov", "103h", "1", "1"],
+                 (setting(d * exact(math.tan(math.radians(51.5)))) * at_fov, game_range, title)),
+            ]
+            for name, args, (value, answer_range, answer_title) in cases:
+                out, err = rounded(value, answer_range, answer_title)
+                rows.append(("%s: %s" % (game, name), args, out, err, 0))
+    return rows
+
+
+for each in SUMS:
+    GAME_CASES += extreme_rows(*each)
+
+# Where a step of a sum would leave a double, or its offset nearly cancels, the answer keeps its
+# digits; the same game at the same DPI gives back the setting given.
+with decimal.localcontext(EXACT):
+    CURVE_FROM = ((exact(0.0096) / exact("1.2")) ** (exact(1) / 3) - exact("0.2")) / exact("0.003")
+    PERCENT_FROM = (exact(0.0275) / (exact("0.022") * 5) - exact("0.25")) / exact("0.0375")
+    HUGE_CURVE = (((exact(1e300) * exact(1e10)) / exact("1.2")) ** (exact(1) / 3)
+                  - exact("0.2")) / exact("0.003")
+    SPLIT = (exact("0.000104156") * 90 * exact(1e-320) * exact(1.31354) / exact(NORMAL)
+             / exact("0.005555"))
+    SUBNORMAL_R6 = (exact("0.022") * exact(SUBNORMAL)
+                    / (exact(0.9 / math.pi) * exact("0.02")))
+GAME_CASES += [
+    ("the same curve at the same DPI gives back 0", ["--game", "mc", "--to", "mc", "800", "0"],
+     "0\n", "", 0),
+    ("the same curve at the same DPI gives back a tiny setting",
+     ["--game", "mc", "--to", "mc", "800", "1e-12"], "1e-12\n", "", 0),
+    ("the same curve at the same DPI gives back a small setting",
+     ["--game", "mc", "--to", "mc", "800", "1e-9"], "1e-09\n", "", 0),
+    ("the same percent at the same DPI gives back a tiny setting",
+     ["--game", "d3bfg", "--to", "d3bfg", "800", "1e-20"], "1e-20\n", "", 0),
+    ("the same percent at the same DPI gives back a small setting",
+     ["--game", "d3bfg", "--to", "d3bfg", "800", "1e-9"], "1e-09\n", "", 0),
+    ("a percent's offset nearly cancelled", ["--game", "0.0275", "--to", "d3bfg", "1", "1"],
+     answer(float(PERCENT_FROM)), "", 0),
+    ("a curve's offset nearly cancelled, below its range",
+     ["--game", "0.0096", "--to", "mc", "1", "1"], answer(float(CURVE_FROM)),
+     outside(MC, 0, 200), 0),
+    ("a curve from a yaw past the largest double's root",
+     ["--game", "1e300", "--to", "mc", "800", "1e10"], answer(float(HUGE_CURVE)),
+     outside(MC, 0, 200), 0),
+    ("a curve for a full turn in the smallest normal cm",
+     ["--game", "mc", "--for-cm360", repr(NORMAL), "3"],
+     answer(float(((exact("914.4") / (exact(NORMAL) * 3) / exact("1.2")) ** (exact(1) / 3)
+                   - exact("0.2")) / exact("0.003"))), outside(MC, 0, 200), 0),
+    ("a product from a subnormal setting to a subnormal DPI",
+     ["--game", "splitgate", "--to", "fortnite", "1.31354", "1e-320", repr(NORMAL)],
+     answer(float(SPLIT)), "", 0),
+    ("a product from the smallest subnormal setting",
+     ["--game", "hl", "--to", "r6", "1.5", "4.9e-324"], answer(float(SUBNORMAL_R6)),
+     outside(R6, 1, 100), 0),
+    # At 100 % of the top of a screen 1e308 times as high, the match point is beyond any FOV's
+    # side: atan of the first FOV's tangent is pi/2, of the second's its own 10 degrees.
+    ("a product at a match beyond a double",
+     ["--game", "0.00483917", "--to", "sauer", "--fov", "30h", "--to-fov", "20v", "--match",
+      "100v", "--aspect", "1:1e308", "800", "1.42562"],
+     answer(0.00483917 * 1.42562 * 33 / 9), "", 0),
 ]

@@ -31,6 +31,9 @@ JOB_SHELL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "job_shell.
 PAUSE_BYTES = PAUSE.encode()
 COLOUR = b"\x1b[0;36;40m"
 KEY_REST = 0.05  # how long the pause waits for the rest of a key
+# Each case's own deadline, in seconds: a hung pause fails its case at once rather than after
+# every wait's patience or ctest's timeout; far above what a case takes under an emulator.
+CASE_DEADLINE = 60
 # The program's wraps: standard output, or standard input, the terminal opened the wrong way.
 OUTPUT_READ_ONLY = ("sh", "-c", 'exec "$@" 1</dev/tty', "sh")
 INPUT_WRITE_ONLY = ("sh", "-c", 'exec "$@" 0>/dev/tty', "sh")
@@ -185,7 +188,17 @@ class Session(runs.PseudoTerminal):
             super().close()
 
 
+def out_of_time(signum, frame):
+    """Ends the case that passed its deadline, as a failure; its cleanups then end its runs."""
+    raise AssertionError("the case did not end within %d seconds" % CASE_DEADLINE)
+
+
 class TerminalRuns(unittest.TestCase):
+    def setUp(self):
+        signal.signal(signal.SIGALRM, out_of_time)
+        signal.setitimer(signal.ITIMER_REAL, CASE_DEADLINE)
+        self.addCleanup(signal.setitimer, signal.ITIMER_REAL, 0)
+
     def session(self, **kwargs):
         s = Session(**kwargs)
         self.addCleanup(s.close)

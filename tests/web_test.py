@@ -373,9 +373,13 @@ NARROW_SCENARIOS = [(name, steps) for name, steps in SCENARIOS
 # The command line's cases that the form can be filled in for, each in the conversion of the
 # page's form that makes its argument list, where one does (the drivers find it in the page's own
 # table): none with a line break in an argument, which a field of one line drops as it is typed or
-# pasted.
+# pasted, and none with a value given apart that starts with '-' and is no number, which the
+# command line takes for an option but a field holds as its value.
+VALUE_OPTIONS = ("--game", "--to", "--zoom", "--fov", "--to-fov", "--aspect", "--match")
 FORM_CASES = [case for case in ARGUMENT_CASES
-              if not any(ch in arg for arg in case[1] for ch in "\r\n")]
+              if not any(ch in arg for arg in case[1] for ch in "\r\n")
+              and not any(option in VALUE_OPTIONS and re.match(r"-[^0-9.]", value)
+                          for option, value in zip(case[1], case[1][1:]))]
 # Values that the page's words turn on, filled into the form like the cases above and held
 # against what the program prints for them, every line the page shows: an answer with the line the
 # program adds on standard error, and refusals where a stand-in value or an option could show.

@@ -19,7 +19,9 @@ as its arguments).
 """
 
 import math
+import sys
 import unittest
+from fractions import Fraction
 
 from sums import horizontal_tangent, matched, ratio
 from texts import said
@@ -162,8 +164,68 @@ ZOOM_ANSWERS += [
      "ads  -  Monitor Distance Coefficient  every sight, ADS multiplier 1\n", "", 0),
 ]
 
+# The zooms' sums at the ends of a double: screens of the largest double, the smallest normal and
+# the smallest subnormal to 1 and 1 to them, and hip-fire FOVs of the two smallest. At 0 % the
+# tangents' ratio is the same on every screen; a tiny hip-fire FOV's tangent and arctangent are
+# its half angle in radians, so that at c = 0.01 its FOV's number cancels from the Source sum.
+EXTREMES = (sys.float_info.max, sys.float_info.min, 5e-324)
+SCREENS_AT_EXTREMES = ["%r:1" % x for x in EXTREMES] + ["1:%r" % x for x in EXTREMES]
+T20 = math.tan(math.radians(20))
+AWP_AT_0 = "%g\n" % (T20 * 90 / 40)
+TINY_HIP = "%g\n" % (math.atan(0.01 * T20 * (16 / 9) / (4 / 3)) * 360 * 0.75
+                     / (0.01 * math.pi * 40))
+ZOOM_ANSWERS += [
+    ("the Source sum at 0 %% on a %s screen" % screen, zoom_args("csgo", "awp-1", screen=screen),
+     AWP_AT_0, "", 0) for screen in SCREENS_AT_EXTREMES]
+# Overwatch 2 crops its 16:9 picture: on a wider screen the hip fire keeps its width, so the
+# zoom's 30v over it grows with the aspect, past the slider's end and past a double.
+for screen in SCREENS_AT_EXTREMES:
+    width, height = (Fraction(float(side)) for side in screen.split(":"))
+    widow = (100 * Fraction(math.tan(math.radians(15))) / Fraction(math.tan(math.radians(51.5)))
+             * max(width / height, Fraction(16, 9)))
+    shown = "inf" if widow > 2 * Fraction(sys.float_info.max) else "%g" % float(widow)
+    ZOOM_ANSWERS.append(("the percent sum at 0 %% on a %s screen" % screen,
+                         zoom_args("overwatch2", "widowmaker", "103", screen=screen),
+                         shown + "%\n",
+                         said("Overwatch 2's slider goes from 0% to 100% only") if widow > 100
+                         else "", 0))
+ZOOM_ANSWERS += [
+    ("the tangents' sum at 0 %% on a %s screen" % screen,
+     zoom_args("r6", "1x", "60", screen=screen), "50\n", "", 0) for screen in SCREENS_AT_EXTREMES]
+ZOOM_ANSWERS += [
+    ("the coefficient at 100 %% on a %r:1 screen" % x, zoom_args("cod", "ads", match="100",
+                                                                 screen="%r:1" % x),
+     "%g\n" % x, "", 0) for x in EXTREMES]
+ZOOM_ANSWERS += [
+    ("the coefficient at 100 %% on a 1:%r screen" % x, zoom_args("cod", "ads", match="100",
+                                                                 screen="1:%r" % x),
+     "%g\n" % (1 / x if x >= sys.float_info.min else math.inf), "", 0) for x in EXTREMES]
+ZOOM_ANSWERS += [
+    ("the Source sum at 1 %% from a hip-fire FOV of %rh" % x,
+     zoom_args("csgo", "awp-1", "%rh" % x, "1"), TINY_HIP, "", 0) for x in EXTREMES[1:]]
+# A hip-fire FOV as small as a double holds, or on a screen whose aspect is past one: no step of
+# the sum leaves the range of a double, and a game whose setting has no end writes no range line.
+ZOOM_ANSWERS += [
+    ("the Source sum from a hip-fire FOV of 1e-320", ["--game", "hl2", "--zoom", "suit", "--fov",
+                                                      "1e-320"],
+     "%g\n" % (math.tan(math.radians(12.5)) * 360 / (25 * math.pi)),
+     said("Half-Life 2's FOV setting goes from 75 to 90 only"), 0),
+    ("the Source sum on a screen whose aspect is past a double",
+     ["--game", "tf2", "--zoom", "sniper", "--fov", "148.761h", "--aspect", "1e300:1e-300"],
+     "%g\n" % (math.tan(math.radians(10)) * 18 / math.pi), "", 0),
+    ("the Source sum from a FOV of its own aspect on a screen past a double",
+     ["--game", "csgo", "--zoom", "awp-1", "--fov", "106.26h16:9", "--aspect", "1e300:1e-300"],
+     "%g\n" % (T20 / math.tan(math.radians(53.13)) * (16 / 9) / (4 / 3)
+               * math.degrees(2 * math.atan(math.tan(math.radians(53.13)) * (4 / 3) / (16 / 9)))
+               / 40), "", 0),
+    zoom_case("tf2", "sniper", "90h16:9"),
+]
+
 CSGO_ZOOMS = "awp-1, awp-2, ssg08-1, ssg08-2, auto-1, auto-2, aug"
 ZOOM_REFUSALS = [
+    refused("a point counts in a zoom's name", zoom_args("r6", "15x", "60"),
+            "unknown zoom '15x'; Tom Clancy's Rainbow Six Siege has 1x, 1.5x, 2x, 2.5x, 3x, 4x, 5x, "
+            "12x"),
     refused("a game with no zooms", ["--game", "quake", "--zoom", "x"],
             "'quake' has no zooms Tavrel knows"),
     refused("a game given as its yaw has none", ["--game", "0.022", "--zoom", "awp-1"],
@@ -178,7 +240,7 @@ ZOOM_REFUSALS = [
             ["--game", "overwatch2", "--zoom", "widowmaker"],
             "Overwatch 2 has no hip-fire FOV of its own; --zoom needs --fov"),
     refused("--zoom with --to", ["--game", "tf2", "--zoom", "sniper", "--to", "quake", "800",
-                                 "2"], "options '--to' and '--zoom' do not go together"),
+                                 "2"], "options '--zoom' and '--to' do not go together"),
     refused("--zoom with --cm360", ["--game", "tf2", "--cm360", "--zoom", "sniper", "800", "2"],
             "options '--cm360' and '--zoom' do not go together"),
     refused("--zoom with --edpi", ["--edpi", "--game", "tf2", "--zoom", "sniper", "800", "2"],

@@ -500,13 +500,15 @@ function draw(program, row, done) {
     const sizes = seen.map((view) => view && {x: half(view.across), y: half(view.down)});
     // A view of 180° or more, or of none, has no box to draw.
     const boxed = (size) => size && [size.x, size.y].every((n) => n > 0 && Number.isFinite(n));
-    figure.hidden = sizes.length === 0 || !sizes.every(boxed);
+    const shown = sizes.length > 0 && sizes.every(boxed);
+    const scale = shown ? PICTURE_WIDTH / 2 / Math.max(...sizes.map((size) => size.x)) : 0;
+    const height = 2 * scale * (shown ? Math.max(...sizes.map((size) => size.y)) : 0);
+    // Nor has a box too tall for the picture's width to be drawn at all.
+    figure.hidden = !shown || !Number.isFinite(height);
     if (figure.hidden) {
         figure.querySelector("svg").replaceChildren();
         return;
     }
-    const scale = PICTURE_WIDTH / 2 / Math.max(...sizes.map((size) => size.x));
-    const height = 2 * scale * Math.max(...sizes.map((size) => size.y));
     const match = value(MATCH) || "0";
     const share = parseFloat(match) / 100;
     const upward = /v$/i.test(match.trim());
