@@ -2,8 +2,9 @@
 """Makes the one self-contained page: the template with the style, xterm.js, the program's
 JavaScript, its WebAssembly (as base64 in an element of its own, which the page's script decodes
 and compiles, so that nothing is fetched) and the page's own script (its files, joined in the
-order given) filled in, and a Content-Security-Policy that allows that one script by its hash,
-WebAssembly, inline style (xterm.js writes its own) and nothing else.
+order given, without the lines that are only comments) filled in, and a Content-Security-Policy
+that allows that one script by its hash, WebAssembly, inline style (xterm.js writes its own) and
+nothing else.
 
     make_page.py --template T --scripts S... --style C --xterm DIR --program tavrel.js
                  --notices THIRD-PARTY-NOTICES --version V --output tavrel.html
@@ -28,6 +29,13 @@ def without_source_map(code):
     return re.sub(r"^//# sourceMappingURL=.*$", "", code, flags=re.M)
 
 
+def without_comment_lines(code):
+    """The page's own code without the lines that are only a comment: they are for its readers,
+    and would be a third of what the page's own code weighs."""
+    return "".join(line for line in code.splitlines(keepends=True)
+                   if not line.lstrip().startswith("//"))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--scripts", nargs="+", required=True)
@@ -41,7 +49,7 @@ def main():
     script = "\n".join([
         without_source_map(read(os.path.join(args.xterm, "lib", "xterm.js"))),
         without_source_map(read(args.program)),
-    ] + [read(path) for path in args.scripts])
+    ] + [without_comment_lines(read(path)) for path in args.scripts])
     if "</script" in script.lower():
         raise SystemExit("make_page.py: the script holds </script")
     digest = base64.b64encode(hashlib.sha256(script.encode()).digest()).decode()
