@@ -46,9 +46,10 @@ const Game games[] = {
      "h16:9",
      "Call of Duty: 2019 and later",
      {"call of duty", "warzone", "wz", "mwii", "mwiii", "bo6", "black ops 6"}},
-    // Source 2 keeps Source's m_yaw default (see hl2); the same value in
-    // https://fpssensitivity.com/blog/how-sensitivity-conversion-works and
-    // https://edpi-calculator.org/tools/sensitivity-converter
+    // The game's own convars, as SteamDatabase/GameTracking-CS2 dumps them
+    // (DumpSource2/convars.txt): "m_yaw 0.022 (clientdll archive userinfo per_user)", "Mouse yaw
+    // factor.", and "sensitivity 1.25 (min: 0.0001, max: 8, ...)", "Mouse sensitivity.", the
+    // Source SDK's names and words for the turn (see hl2)
     // FOV: a horizontal FOV at 4:3, widened on wider screens, in https://fpstestonline.com/fov-calc
     // ("90 horizontal 4:3") and in
     // https://valooptimise.pages.dev/posts/2026-04-19-precision-aim-converting-your-cs2-sensitivity-to-valorant/;
