@@ -27,6 +27,18 @@ const Game games[] = {
     // No FOV measure: a measurement posted on mouse-sensitivity.com's forum finds the FOV drawn
     // differs from the slider's number at 4:3, so the number is none of the three measures
     {"apex", 0.022, nullptr, "Apex Legends", {"apex legend"}},
+    // mousemove turns the camera by the counts times sensitivity / (33 * sensitivityscale),
+    // FVARP(sensitivity, 1e-3f, 3.0f, 1000.0f) and FVARP(sensitivityscale, 1e-3f, 1, 1000), in
+    // the game's own source, assaultcube/AC, source/src/physics.cpp: the sum of Sauerbraten's
+    // row, whose engine it grew from
+    // FOV: FVARFP(fov, 75, 90, 120, ...), and fovy = 2*atan2(tan(fov/2*RAD), aspect)/RAD from
+    // aspect = w/h, the number across the screen, in source/src/rendergl.cpp
+    {"assaultcube",
+     1 / 33.0,
+     "h",
+     "AssaultCube",
+     {"ac", "assault cube"},
+     {Scale::product, 1, 0, 1, 0.001, 1000, "sensitivityscale", 1, -1}},
     // "Sens * 0.0066" for "Call of Duty" in KovaaK's list: KovaaK's FPS Aim Trainer's own
     // published list of scales, which the trainer downloads at start
     // (https://wiki.kovaaks.com/en/home/KovaaK's/CustomSensitivityScales; a capture in
@@ -61,6 +73,14 @@ const Game games[] = {
     // FOV: the Source engine's widening of a 4:3 FOV (see hl2); the same sum for CS:GO in
     // https://github.com/advancedfx/advancedfx/wiki/CS:GO-Calculate-real-FOV-from-engine-FOV---mirv_fov
     {"csgo", 0.022, "h4:3", "Counter-Strike: Global Offensive", {"global offensive"}},
+    // The game's own convars, as SteamDatabase/GameTracking-Deadlock dumps them
+    // (DumpSource2/convars.txt): "m_yaw 0.022 (clientdll archive userinfo per_user)", "Mouse yaw
+    // factor.", with "sensitivity" beside it, the Source SDK's names and words for the turn (see
+    // hl2); citadel_camera_sensitivity ("Mouse sensitivity for the camera") is 1 by default and
+    // not in the settings menu. The 0.044 of KovaaK's list is not the game's.
+    // No FOV measure: the menu's Camera FOV (citadel_camera_hero_fov, 75 to 90) is a
+    // third-person camera's, and no file of the game says what it measures
+    {"deadlock", 0.022, nullptr, "Deadlock", {}},
     // "Sens * 0.0066" for "Destiny 2" in KovaaK's list (see cod), and "Destiny 2: 0.0066" in repo
     // zX3no/zX3no, Writing/YawList.md (from mouse-sensitivity.com's figures); a player's "5 in
     // game 800dpi (34cm/360)" (https://pastebin.com/MADHyz9G) fits it. Disputed by
@@ -82,10 +102,12 @@ const Game games[] = {
     // neo/d3xp/menus/MenuScreen_Shell_Controls.cpp), and MouseMove turns the view by m_yaw
     // ("0.022") times sensitivity (the config's "5") times in_mouseSpeed times the counts
     // (neo/framework/UsercmdGen.cpp)
-    // No FOV measure: this release's CalcFov was not checked
+    // FOV: idGameLocal::CalcFov takes g_fov as the horizontal FOV at 16:9 and keeps the vertical
+    // FOV that gives on every screen (ideal_ratio_x 16, ideal_ratio_y 9, then fov_x from the
+    // true aspect), in neo/d3xp/Game_local.cpp
     {"doom3bfg",
      0.022,
-     nullptr,
+     "h16:9",
      "Doom 3: BFG Edition",
      {"d3bfg"},
      {Scale::percent, 0.0375, 0.25, 1, 0, 100, "sensitivity", 5, 1}},
@@ -93,6 +115,22 @@ const Game games[] = {
     // UsercmdGen.cpp
     // FOV: neo/d3xp/Game_local.cpp holds the same CalcFov (see doom3)
     {"doom3roe", 0.022, "h4:3", "Doom 3: Resurrection of Evil", {"d3roe", "resurrection of evil"}},
+    // m_yaw = Cvar_Get( "m_yaw", "0.022", CVAR_ARCHIVE ), and CL_MouseMove turning
+    // viewangles[YAW] by m_yaw times the counts times sensitivity, in id Software's GPL release
+    // as first published (jclay/Enemy-Territory at 40342a9), src/client/cl_main.c and
+    // src/client/cl_input.c
+    // FOV: CG_CalcFov takes cg_fov ("90") as fov_x, clamped to 90 to 160, and derives fov_y from
+    // the view's width and height, in src/cgame/cg_main.c and src/cgame/cg_view.c
+    {"et",
+     0.022,
+     "h",
+     "Wolfenstein: Enemy Territory",
+     {"enemy territory", "wolfenstein enemy territory", "wet", "et 2.60b"}},
+    // The maintained open client of the same game: m_yaw "0.022" in etlegacy/etlegacy,
+    // src/client/cl_cvars.c, turned as in 2.60b (src/client/cl_input.c)
+    // FOV: CG_CalcFov clamps cg_fov ("90") to 75 to 160 and widens it from 4:3 to the screen,
+    // "automatic fov adjustment for wide screens", in src/cgame/cg_view.c and cg_cvars.c
+    {"etlegacy", 0.022, "h4:3", "ET: Legacy", {"etl", "enemy territory legacy"}},
     // The X-Axis slider, shown as a percentage, turns by 0.005555 degrees per count per percent:
     // "Sens * 0.005555" in KovaaK's list (see cod), "[Fortnite Slider] yaw=0.55550" in KovaaK's
     // measuring tool (repo KovaaK/SensitivityMatcher, ReleaseAssets/CustomYawList.ini),
@@ -144,6 +182,26 @@ const Game games[] = {
     // ValveSoftware/source-sdk-2013, which takes in_mouse.cpp and view.cpp from client_base.vpc
     // (see hl2 for both)
     {"hl2lc", 0.022, "h4:3", "Half-Life 2: Lost Coast", {"lost coast"}},
+    // m_yaw = Cvar_Get("m_yaw", "0.022", ...) in mvdevs/jk2mv, src/client/cl_main.cpp, and
+    // cl.viewangles[YAW] -= m_yaw->value * mx in src/client/cl_input.cpp; the single player runs
+    // on OpenJK's engine, m_yaw "0.022" in JACoders/OpenJK, code/client/cl_main.cpp
+    // No FOV measure: the multiplayer game code is not in the release cited
+    {"jk2",
+     0.022,
+     nullptr,
+     "Star Wars Jedi Knight II: Jedi Outcast",
+     {"jedi outcast", "jo", "jedi knight 2"}},
+    // m_yaw "0.022" in Raven's GPL release as kept by JACoders/OpenJK, codemp/client/cl_main.cpp
+    // and code/client/cl_main.cpp, turned by m_yaw times the counts in cl_input.cpp
+    // FOV: CG_CalcFov takes cg_fov ("80") as fov_x, clamped to 1 to 130 in multiplayer and 1 to
+    // 160 in single player, and derives fov_y from the view's width and height, in
+    // codemp/cgame/cg_view.c and code/cgame/cg_view.cpp (cg_fovAspectAdjust 1, not the
+    // default, takes it at 4:3)
+    {"jka",
+     0.022,
+     "h",
+     "Star Wars Jedi Knight: Jedi Academy",
+     {"jedi academy", "ja", "jk3", "jedi knight 3"}},
     // The slider shows 0% to 200% for the option's value s from 0 to 1, and the view turns by
     // 1.2 * (0.6 * s + 0.2)^3 degrees per count: https://www.mcpk.wiki/wiki/Mouse_Movement (for
     // 1.8, 100% being s = 0.5 and 0.15 degrees per count), and the game's own turnPlayer as
@@ -160,6 +218,11 @@ const Game games[] = {
      {"mc", "minecraft java", "mc java", "java edition"},
      {Scale::curve, 0.003, 0.2, 3, 0, 200, nullptr, 1, 0},
      true},
+    // m_yaw = Cvar_Get ("m_yaw", "0.022", CVAR_ARCHIVE) in OpenArena/engine,
+    // code/client/cl_main.c, turned by m_yaw times the counts in code/client/cl_input.c
+    // FOV: CG_CalcFov takes cg_fov ("90") as fov_x, clamped to 1 to 160, and derives fov_y from
+    // the view's width and height, in OpenArena/gamecode, code/cgame/cg_main.c and cg_view.c
+    {"openarena", 0.022, "h", "OpenArena", {"oa", "open arena"}},
     // https://fpssensitivity.com/blog/how-sensitivity-conversion-works,
     // https://edpi-calculator.org/tools/sensitivity-converter and
     // https://www.toolmaxy.com/blog/valorant-sensitivity-guide-cs2-apex-conversion agree, and so
@@ -172,6 +235,12 @@ const Game games[] = {
     // view upside down) around the same m_yaw sum, so Portal's client is built from it
     // No FOV measure: no project for Portal is in the SDK to show it takes view.cpp
     {"portal", 0.022, nullptr, "Portal", {"portal 1"}},
+    // The game's own convars, as it dumps them with cvar-unhide (saul/cvar-unhide,
+    // cvarlist-portal2.md, "Exe version 2.0.0.1 (portal2)"): m_yaw "0.022", "Mouse yaw factor.",
+    // with "sensitivity" beside it, the Source SDK's names and words for the turn (see hl2)
+    // No FOV measure: the dump gives fov_desired "75" but no code of the game is public to say
+    // how it is measured
+    {"portal2", 0.022, nullptr, "Portal 2", {"p2"}},
     // cvar_t m_yaw = {"m_yaw","0.022", ...} in id-Software/Quake, WinQuake/cl_main.c
     // FOV: SCR_CalcRefdef takes fov as fov_x on the view and derives fov_y from the view's
     // width and height, in id-Software/Quake, WinQuake/screen.c
@@ -210,6 +279,19 @@ const Game games[] = {
      "Tom Clancy's Rainbow Six Siege",
      {"siege", "rainbow six", "rainbow 6", "r6s", "rainbow six siege", "siege x", "r6 siege"},
      {Scale::product, 1, 0, 1, 1, 100, "MouseSensitivityMultiplierUnit", 0.02, 1}},
+    // The counts over sensitivityscale times yawsensitivity times sensitivity,
+    // mousesens(dx, sensitivityscale, yawsensitivity*scale) with FVAR(IDF_PERSIST, sensitivity,
+    // 1e-4f, 10, 10000), sensitivityscale 100 and yawsensitivity 1, in the game's own source,
+    // redeclipse/base, src/game/game.cpp: 0.1 degrees per count at the defaults
+    // FOV: VAR(IDF_PERSIST, firstpersonfov, 90, 100, 150), and fovy = 2 * atan2(tan(curfov / 2),
+    // aspect) from the screen's aspect, the number across the screen, in src/game/game.cpp and
+    // src/game/hud.cpp
+    {"redeclipse",
+     1,
+     "h",
+     "Red Eclipse",
+     {},
+     {Scale::product, 1, 0, 1, 1e-4, 10000, "sensitivityscale", 100, -1}},
     // Ricochet's own client in ValveSoftware/halflife registers m_yaw "0.022"
     // (ricochet/cl_dll/input.cpp), turned by in ricochet/cl_dll/inputw32.cpp as in Half-Life
     // (see hl)
@@ -221,6 +303,14 @@ const Game games[] = {
     // https://senslab.pro/guides/the-finals-sensitivity implies 0.022, with no support shown
     // No FOV measure: none sourced
     {"rivals", 0.0175, nullptr, "Marvel Rivals", {"mr"}},
+    // m_yaw = Cvar_Get( "m_yaw", "0.022", CVAR_ARCHIVE ), and CL_MouseMove turning
+    // viewangles[YAW] by m_yaw times the counts times sensitivity, in id Software's GPL release
+    // as kept by iortcw/iortcw, MP/code/client/cl_main.c and cl_input.c (SP the same)
+    // FOV: CG_CalcFov takes cg_fov ("90") as fov_x, clamped to 90 to 160 in multiplayer and 1 to
+    // 160 in single player, and derives fov_y from the view's width and height, in
+    // MP/code/cgame/cg_view.c and SP/code/cgame/cg_view.c (iortcw's cg_fixedAspect 1, not the
+    // default, takes it at 4:3)
+    {"rtcw", 0.022, "h", "Return to Castle Wolfenstein", {"iortcw"}},
     // "Sens * 0.1125" in KovaaK's list (see cod), and a converter's "Rust: | Sensitivity:
     // 0.7822222 | 360 Distance: 10.2273 inches" at 400 DPI
     // (https://gist.github.com/aarongeorge/db921b906ea04995d2e1921e737a9081); fpssensitivity.com
@@ -235,13 +325,21 @@ const Game games[] = {
     // mousemove turns the camera by the counts times sensitivity / (33 * sensitivityscale), the
     // two kept as FVARP(sensitivity, 1e-3f, 3, 1000) and FVARP(sensitivityscale, 1e-3f, 1, 1000),
     // in the game's own source, src/engine/rendergl.cpp (its CVS history in luaman/sauer-cvs)
-    // No FOV measure: not checked in its source
+    // FOV: VARP(fov, 10, 100, 150), and fovy = 2*atan2(tan(curfov/2*RAD), aspect)/RAD from
+    // aspect = w/float(h), the number across the screen, in engine/rendergl.cpp of the SVN head
+    // (Croydon/sauerbraten-upstream-collect)
     {"sauerbraten",
      1 / 33.0,
-     nullptr,
+     "h",
      "Cube 2: Sauerbraten",
      {"sauer", "cube 2"},
      {Scale::product, 1, 0, 1, 0.001, 1000, "sensitivityscale", 1, -1}},
+    // m_yaw = Cvar_Get ("m_yaw", "0.022", CVAR_ARCHIVE) in the game's own source,
+    // smokin-guns/SmokinGuns, code/client/cl_main.c, turned by m_yaw times the counts in
+    // code/client/cl_input.c
+    // FOV: cg_fov is "90" and a cheat in the game's build (code/cgame/cg_main.c), taken as fov_x
+    // with fov_y from the view's width and height by CG_CalcFov (code/cgame/cg_view.c)
+    {"smokinguns", 0.022, "h", "Smokin' Guns", {}},
     // The turn is the setting times the game's FOV setting: "Sens * 0.104156 * FOV * 0.001" in
     // KovaaK's list (see cod); at FOV 90,
     // https://www.upcomer.com/how-to-convert-valorant-sensitvity-to-splitgate/
@@ -268,6 +366,21 @@ const Game games[] = {
     // https://cs2sens-com.pages.dev/cs2-to-apex)
     // No FOV measure: none sourced for this title
     {"titanfall2", 0.022, nullptr, "Titanfall 2", {"titanfall"}},
+    // m_yaw = Cvar_Get("m_yaw", "0.022", CVAR_ARCHIVE) in GrangerHub/tremulous,
+    // src/client/cl_main.cpp, turned by m_yaw times the counts in src/client/cl_input.cpp
+    // No FOV measure: the FOV is each class's, not a setting (src/cgame/cg_view.c)
+    {"tremulous", 0.022, nullptr, "Tremulous", {"trem"}},
+    // Cvar m_yaw, "mouse sensitivity modifier for looking left/right", 0.022, in the game's
+    // engine, DaemonEngine/Daemon, src/engine/client/cl_main.cpp, turned by m_yaw times the
+    // counts in src/engine/client/cl_input.cpp
+    // No FOV measure: each class's cg_fov_* is taken as a vertical FOV of 0.75 times the number
+    // (Unvanquished/Unvanquished, src/cgame/cg_view.cpp), none of the three measures
+    {"unvanquished", 0.022, nullptr, "Unvanquished", {"unv"}},
+    // m_yaw = Cvar_Get ("m_yaw", "0.022", CVAR_ARCHIVE) in the game's own engine,
+    // FrozenSand/ioq3-for-UrbanTerror-4, code/client/cl_main.c, turned by m_yaw times the counts
+    // in code/client/cl_input.c
+    // No FOV measure: the game code that sets the view is not public
+    {"urbanterror", 0.022, nullptr, "Urban Terror", {"urt"}},
     // https://fpssensitivity.com/blog/how-sensitivity-conversion-works,
     // https://edpi-calculator.org/tools/sensitivity-converter and
     // https://www.toolmaxy.com/blog/valorant-sensitivity-guide-cs2-apex-conversion agree;
@@ -275,6 +388,22 @@ const Game games[] = {
     // FOV: a fixed 103 horizontal at 16:9, in https://fpstestonline.com/fov-calc, and in
     // https://rankedkings.com/blog/what-is-fov-of-valorant, where a 4:3 screen crops the sides
     {"valorant", 0.07, "h16:9", "Valorant", {"val", "valo"}},
+    // m_yaw "0.022" in TeamForbiddenLLC/warfork-qfusion, source/client/cl_main.c, and
+    // CL_MouseMove turning viewangles[YAW] by m_yaw times the counts times sensitivity, in
+    // source/client/cl_input.c
+    // FOV: cg_fov is held to MIN_FOV 60 to MAX_FOV 140, DEFAULT_FOV 100
+    // (source/gameshared/gs_public.h, source/cgame/cg_view.cpp), and AdjustFov keeps the
+    // vertical FOV it gives at 640x480 on a wider screen (source/gameshared/q_math.c): the
+    // number across at 4:3 (and across a 5:4 or taller screen, which it leaves alone)
+    {"warfork", 0.022, "h4:3", "Warfork", {}},
+    // cvar_t m_yaw = {..., "m_yaw","0.022","mouse yaw speed multiplier"} in the game's engine,
+    // xonotic/darkplaces, cl_main.c, turning viewangles[YAW] by m_yaw times the counts times
+    // sensitivity in cl_input.c
+    // FOV: the game's own view code takes fov as the horizontal FOV at 4:3, frustumy =
+    // tan(fov * (M_PI / 360)) * 0.75 and frustumx = frustumy * vid_width / vid_height
+    // (xonotic/xonotic-data.pk3dir, qcsrc/client/view.qc, as the engine's cl_screen.c); "fov
+    // 100" in xonotic-client.cfg, and the engine clamps it to 1 to 170
+    {"xonotic", 0.022, "h4:3", "Xonotic", {}},
 };
 
 const std::size_t game_count = sizeof games / sizeof games[0];
@@ -301,15 +430,12 @@ const Unlisted unlisted[] = {
      "a Call of Duty from before 2019, which Tavrel leaves out: the engine's code is public, but "
      "the title's own setting could not be tied to a source that can be cited"},
     {{"css", "cs source", "counter strike source", "cs 1.6", "counter strike 1.6", "dods",
-      "day of defeat source", "l4d2", "left 4 dead 2", "portal 2", "gmod", "garry's mod"},
-     "a GoldSrc or Source game that Tavrel leaves out: its own code is not public, and no two "
-     "independent sources were found"},
+      "day of defeat source", "l4d2", "left 4 dead 2", "gmod", "garry's mod"},
+     "a GoldSrc or Source game that Tavrel leaves out: its own code is not public, no dump of "
+     "its own settings was found, and the engines' SDKs are other titles' code"},
     {{"black mesa", "insurgency"},
-     "a Source game that Tavrel leaves out: its own code is not public, and no two independent "
-     "sources were found"},
-    {{"deadlock"},
-     "Deadlock, which Tavrel leaves out: its published values disagree, and none is "
-     "first-party"},
+     "a Source game that Tavrel leaves out: its own code is not public, and no dump of its own "
+     "settings was found"},
     {{"the finals", "finals"},
      "The Finals, which Tavrel leaves out: four published values, none first-party"},
     {{"bf6", "battlefield 6", "bfv", "battlefield v", "bf1", "battlefield 1", "bf hardline",
@@ -325,10 +451,12 @@ const Unlisted unlisted[] = {
     {{"doom 2016", "doom eternal"},
      "a Doom of id Tech 6 or 7, which Tavrel leaves out: two player tables that may share one "
      "origin"},
-    {{"rtcw", "return to castle wolfenstein", "wolfenstein enemy territory", "enemy territory",
-      "et", "quake 4", "q4", "xonotic", "warfork", "red eclipse"},
-     "a game Tavrel leaves out: the engine's code is public, but the title's own setting could "
-     "not be tied to a source that can be cited"},
+    {{"quake 4", "q4"},
+     "Quake 4, which Tavrel leaves out: its released game code settles its FOV, but the turn is "
+     "in its engine, whose code is not public"},
+    {{"ut2004", "unreal tournament 2004", "ut2k4"},
+     "Unreal Tournament 2004, which Tavrel leaves out: its own script scales the turn by the "
+     "FOV, and the rest of the sum is in its engine, whose code is not public"},
     {{"kovaaks", "kovaak's fps aim trainer"},
      "KovaaK's FPS Aim Trainer, which Tavrel leaves out: its number means whatever scale the "
      "player picks"},
@@ -344,9 +472,19 @@ const std::size_t unlisted_count = sizeof unlisted / sizeof unlisted[0];
 
 // By id, each with its source.
 const View views[] = {
+    // FVARFP(fov, 75, 90, 120, ...) (see the game's row)
+    {"assaultcube", false, 75, 120, 90},
     // KovaaK's list's "16MF9" (see cod): a screen of another aspect is filled with the 16:9
     // picture, so that 21:9 crops its height and 4:3 its sides
     {"cod", true, 0, no_end, 0},
+    // The menu's MIN_FOV 80 and MAX_FOV 100, neo/d3xp/menus/MenuScreen_Shell_GameOptions.cpp,
+    // and g_fov "80", neo/d3xp/gamesys/SysCvar.cpp (idPlayer::DefaultFov holds multiplayer to 80
+    // to 120)
+    {"doom3bfg", false, 80, 100, 80},
+    // cg_fov "90", clamped to 90 to 160 (see the game's row)
+    {"et", false, 90, 160, 90},
+    // cg_fov "90", clamped to 75 to 160 (see the game's row)
+    {"etlegacy", false, 75, 160, 90},
     // CGameRules::ClientSettingsChanged clamps fov_desired to 75 to 90, in
     // ValveSoftware/source-sdk-2013, src/game/shared/gamerules.cpp, and
     // src/game/client/hl2/clientmode_hlnormal.cpp registers it as "75"; Half-Life 2's
@@ -358,13 +496,29 @@ const View views[] = {
     {"hl2ep1", false, 75, 90, 75},
     {"hl2ep2", false, 75, 90, 75},
     {"hl2lc", false, 75, 90, 75},
+    // cg_fov "80", 1 to 160 in single player, 1 to 130 in multiplayer (see the game's row)
+    {"jka", false, 1, 160, 80},
+    // cg_fov "90", clamped to 1 to 160 (see the game's row)
+    {"openarena", false, 1, 160, 90},
     // KovaaK's list's "16MF9" (see the game's row)
     {"overwatch2", true, 0, no_end, 0},
+    // firstpersonfov 90 to 150, 100 by default (see the game's row)
+    {"redeclipse", false, 90, 150, 100},
+    // cg_fov "90", 1 to 160 in single player, 90 to 160 in multiplayer (see the game's row)
+    {"rtcw", false, 1, 160, 90},
+    // VARP(fov, 10, 100, 150) (see the game's row)
+    {"sauerbraten", false, 10, 150, 100},
+    // cg_fov "90", a cheat: fixed (see the game's row)
+    {"smokinguns", false, 90, 90, 90},
     // CTFGameRules::ClientSettingsChanged clamps fov_desired to 75 to MAX_FOV, 90 in
     // src/game/shared/shareddefs.h, in ValveSoftware/source-sdk-2013,
     // src/game/shared/tf/tf_gamerules.cpp; src/game/client/tf/clientmode_tf.cpp registers it
     // as "75"
     {"tf2", false, 75, 90, 75},
+    // MIN_FOV 60, MAX_FOV 140, DEFAULT_FOV 100 (see the game's row)
+    {"warfork", false, 60, 140, 100},
+    // "fov 100" in xonotic-client.cfg, clamped to 1 to 170 by the engine (see the game's row)
+    {"xonotic", false, 1, 170, 100},
 };
 
 // The table is small.

@@ -41,19 +41,25 @@ struct Title {
 // turn per count, or the sum the source writes out.
 const Title titles[] = {
     {"apex", {"Apex Legends", "apex legends", "APEX", "apex legend"}, nullptr, 2, 0.022 * 2},
+    // The default sensitivity 3 over 33 times the default sensitivityscale 1.
+    {"assaultcube", {"AssaultCube", "assault cube", "AC"}, "h", 3, 3 / 33.0},
     {"cod", {"Call of Duty", "COD", "warzone", "MWII", "Black Ops 6"}, "h16:9", 5, 0.0066 * 5},
     {"cs2", {"CS2", "cs", "Counter-Strike 2", "counter strike 2", "CS 2"}, "h4:3", 2, 0.022 * 2},
     {"csgo", {"cs:go", "CS GO", "Counter-Strike: Global Offensive", "cs-go"}, "h4:3", 1.5, 0.033},
+    // The convar dump's default sensitivity 1.25 times m_yaw 0.022.
+    {"deadlock", {"Deadlock", "DEADLOCK", "dead lock"}, nullptr, 1.25, 0.022 * 1.25},
     {"destiny2", {"Destiny 2", "D2", "destiny"}, nullptr, 5, 0.0066 * 5},
     {"dmc", {"Deathmatch Classic", "DMC"}, nullptr, 3, 0.066},
     {"doom3", {"Doom 3", "DOOM3", "d3", "Doom III"}, "h4:3", 5, 0.022 * 5},
     // The bar at 100 sets in_mouseSpeed to 4, with sensitivity at the config's 5.
-    {"doom3bfg", {"Doom 3: BFG Edition", "d3bfg", "DOOM 3 BFG"}, nullptr, 100, 0.022 * 5 * 4},
+    {"doom3bfg", {"Doom 3: BFG Edition", "d3bfg", "DOOM 3 BFG"}, "h16:9", 100, 0.022 * 5 * 4},
     {"doom3roe",
      {"Doom 3: Resurrection of Evil", "d3roe", "Resurrection of Evil"},
      "h4:3",
      5,
      0.11},
+    {"et", {"Wolfenstein: Enemy Territory", "Enemy Territory", "W:ET", "ET"}, "h", 5, 0.11},
+    {"etlegacy", {"ET: Legacy", "ETL", "ET Legacy", "etlegacy"}, "h4:3", 5, 0.11},
     // The slider's percentage times 0.005555.
     {"fortnite", {"Fortnite", "FN", "fortnite br"}, nullptr, 8.7, 0.005555 * 8.7},
     {"halomcc",
@@ -67,14 +73,27 @@ const Title titles[] = {
     {"hl2ep1", {"Half-Life 2: Episode One", "Episode One", "EP1"}, "h4:3", 2, 0.044},
     {"hl2ep2", {"Half-Life 2: Episode Two", "episode two", "ep2"}, "h4:3", 2, 0.044},
     {"hl2lc", {"Half-Life 2: Lost Coast", "Lost Coast"}, "h4:3", 1, 0.022},
+    {"jk2",
+     {"Star Wars Jedi Knight II: Jedi Outcast", "Jedi Outcast", "JK2", "jedi knight 2"},
+     nullptr,
+     5,
+     0.11},
+    {"jka",
+     {"Star Wars Jedi Knight: Jedi Academy", "Jedi Academy", "JKA", "JA", "jk3"},
+     "h",
+     5,
+     0.11},
     // 100% is s = 0.5: 0.15 degrees per count.
     {"minecraft",
      {"Minecraft", "Minecraft: Java Edition", "MC", "minecraft java", "mc java"},
      "v",
      100,
      0.15},
+    {"openarena", {"OpenArena", "Open Arena", "OA"}, "h", 2, 0.044},
     {"overwatch2", {"Overwatch 2", "OW", "ow2", "Overwatch", "over-watch 2"}, "h16:9", 5, 0.033},
     {"portal", {"Portal", "Portal 1"}, nullptr, 2, 0.044},
+    // The convar dump's default sensitivity 3 times m_yaw 0.022.
+    {"portal2", {"Portal 2", "p2", "PORTAL2"}, nullptr, 3, 0.066},
     {"quake", {"Quake", "q1", "Quake 1"}, "h", 3, 0.066},
     {"quake2", {"Quake II", "Quake 2", "q2"}, "h", 3, 0.066},
     {"quake3", {"Quake III Arena", "Quake 3", "q3", "Q3A", "quake 3 arena"}, "h", 3, 0.066},
@@ -89,16 +108,27 @@ const Title titles[] = {
      "v",
      50,
      50 * 0.018 / 3.14159265358979323846},
+    // The default sensitivity 10 over the default sensitivityscale 100, yawsensitivity 1.
+    {"redeclipse", {"Red Eclipse", "redeclipse", "RED-ECLIPSE"}, "h", 10, 0.1},
     {"ricochet", {"Ricochet"}, nullptr, 3, 0.066},
     {"rivals", {"Marvel Rivals", "rivals", "MR"}, nullptr, 2, 0.0175 * 2},
+    {"rtcw", {"Return to Castle Wolfenstein", "RTCW", "iortcw"}, "h", 2, 0.044},
     {"rust", {"Rust", "RUST"}, nullptr, 0.7822222, 0.1125 * 0.7822222},
     {"sandstorm", {"Insurgency: Sandstorm", "Sandstorm", "ins"}, nullptr, 1, 0.14},
-    {"sauerbraten", {"Cube 2: Sauerbraten", "sauer", "Cube 2", "cube2"}, nullptr, 3, 3 / 33.0},
+    {"sauerbraten", {"Cube 2: Sauerbraten", "sauer", "Cube 2", "cube2"}, "h", 3, 3 / 33.0},
+    // The default sensitivity 5 times m_yaw 0.022.
+    {"smokinguns", {"Smokin' Guns", "smokin guns", "SmokinGuns"}, "h", 5, 0.11},
     // At the default FOV 90: 0.104156 * 90 * 0.001 per unit of the setting.
     {"splitgate", {"Splitgate", "SG"}, nullptr, 7.032, 7.032 * 0.104156 * 90 * 0.001},
     {"tf2", {"Team Fortress 2", "TF2", "tf", "team fortress"}, "h4:3", 2.5, 0.055},
     {"titanfall2", {"Titanfall 2", "titanfall"}, nullptr, 2.996279, 0.022 * 2.996279},
+    {"tremulous", {"Tremulous", "trem"}, nullptr, 2, 0.044},
+    {"unvanquished", {"Unvanquished", "UNV"}, nullptr, 5, 0.11},
+    {"urbanterror", {"Urban Terror", "UrT", "urban-terror"}, nullptr, 5, 0.11},
     {"valorant", {"Valorant", "VAL", "valo", "VALORANT"}, "h16:9", 0.4, 0.028},
+    {"warfork", {"Warfork", "WARFORK"}, "h4:3", 3, 0.066},
+    // xonotic-client.cfg's sensitivity 3 times m_yaw 0.022.
+    {"xonotic", {"Xonotic", "xonotic"}, "h4:3", 3, 0.066},
 };
 
 // Whether two measures are the same, none being the same as none.
@@ -211,6 +241,8 @@ const Nearest nearest[] = {
     {"quake3a", {"quake3", "quake3ta"}, "quake3"},
     {"Quake I", {"quake"}, "quake 1"},
     {"quakelie", {"quakelive"}, "quakelive"},
+    {"openarna", {"openarena"}, "openarena"},
+    {"xonotc", {"xonotic"}, "xonotic"},
     // Another title: other numbers (digits or Roman numerals), or a short name with a letter
     // changed or one too many.
     {"csgo2", {}, nullptr},
@@ -263,6 +295,8 @@ const Word words[] = {
     {"doom 3", {"doom3", "doom3bfg", "doom3roe"}},
     {"halo", {"halomcc"}},
     {"sauer", {"sauerbraten"}},
+    {"wolfenstein", {"et", "rtcw"}},
+    {"jedi", {"jk2", "jka"}},
     {"battlefield", {}},
 };
 
@@ -334,6 +368,17 @@ const Point points[] = {
     {"minecraft", 200, 1, 1.2 * 0.8 * 0.8 * 0.8, true},
     {"minecraft", -10, 1, 1.2 * 0.17 * 0.17 * 0.17, false},
     {"minecraft", 210, 1, 1.2 * 0.83 * 0.83 * 0.83, false},
+    // The counts over 33 times sensitivityscale, as Sauerbraten's.
+    {"assaultcube", 0.001, 1, 0.001 / 33, true},
+    {"assaultcube", 1000, 1, 1000 / 33.0, true},
+    {"assaultcube", 0.0009, 1, 0.0009 / 33, false},
+    {"assaultcube", 1001, 1, 1001 / 33.0, false},
+    // sensitivity / sensitivityscale, 1e-4 to 10000, sensitivityscale 100 by default.
+    {"redeclipse", 1e-4, 100, 1e-6, true},
+    {"redeclipse", 10000, 100, 100, true},
+    {"redeclipse", 10, 50, 0.2, true},
+    {"redeclipse", 9e-5, 100, 9e-7, false},
+    {"redeclipse", 10001, 100, 100.01, false},
 };
 
 TEST(Sums, EachKindAtTheEndsOfItsRangeAndPastThem) {
