@@ -156,6 +156,13 @@ const Game games[] = {
      nullptr,
      "Halo: The Master Chief Collection",
      {"mcc", "halo mcc", "master chief collection", "halo reach"}},
+    // cvar_t m_yaw = {"m_yaw","0.022", true}, and IN_MouseMove turning viewangles[YAW] by m_yaw
+    // times the counts times sensitivity ("3"), in Raven Software's release of the game's source
+    // (videogamepreservation/hexen2, "Hexen 2 Source Code Release Info"), H2MP/code/CL_MAIN.C and
+    // H2MP/code/IN_WIN.C
+    // No FOV measure: the release's two renderers bound the setting differently (10 to 110 and
+    // 10 to 170), and the OpenGL one's view was not checked
+    {"hexen2", 0.022, nullptr, "Hexen II", {"hexen 2"}},
     // m_yaw registered as "0.022" in ValveSoftware/halflife, cl_dll/input.cpp, and IN_MouseMove
     // turning viewangles[YAW] by m_yaw times the counts scaled by sensitivity, in
     // cl_dll/inputw32.cpp
@@ -249,6 +256,13 @@ const Game games[] = {
     // FOV: V_RenderView takes fov as fov_x and derives fov_y with CalcFov from the view's width
     // and height, in id-Software/Quake-2, client/cl_view.c
     {"quake2", 0.022, "h", "Quake II", {"q2"}},
+    // m_yaw = Cvar_Get("m_yaw", "0.022", 0), and CL_MouseMove turning viewangles[YAW] by m_yaw
+    // times the counts times sensitivity ("3"), in NVIDIA's release of the game, NVIDIA/Q2RTX,
+    // src/client/input.c
+    // FOV: with cl_adjustfov "1", the default, fov_y is worked out from fov at 4:3 (V_CalcFov(
+    // cl.fov_x, 4, 3)) and fov_x from it on the screen, in src/client/view.c and
+    // src/client/entities.c: the 4:3 horizontal, widened
+    {"quake2rtx", 0.022, "h4:3", "Quake II RTX", {"q2rtx", "quake 2 rtx"}},
     // Cvar_Get ("m_yaw", "0.022", ...) in id-Software/Quake-III-Arena, code/client/cl_main.c
     // FOV: CG_CalcFov takes cg_fov as fov_x and derives fov_y from the view's width and
     // height, in id-Software/Quake-III-Arena, code/cgame/cg_view.c
@@ -358,6 +372,13 @@ const Game games[] = {
     // in_mouse.cpp and view.cpp from client_base.vpc
     // FOV: the Source SDK's view.cpp (see hl2)
     {"tf2", 0.022, "h4:3", "Team Fortress 2", {"tf", "team fortress"}},
+    // idCVar m_yaw "0.022" and sensitivity "5", MouseMove turning viewangles[YAW] by m_yaw times
+    // the counts times sensitivity, in the game's own source, stgatilov/darkmod_src,
+    // framework/UsercmdGen.cpp
+    // FOV: idGameLocal::CalcFov takes g_fov ("90") as the horizontal FOV of "a virtual 4:3
+    // screen inscribed into the real screen", keeps its vertical and widens the horizontal to
+    // the screen, in game/Game_local.cpp and game/gamesys/SysCvar.cpp
+    {"thedarkmod", 0.022, "h4:3", "The Dark Mod", {"tdm", "dark mod"}},
     // "Titanfall: 0.022" in repo zX3no/zX3no, Writing/YawList.md, and "Titanfall 1/2:
     // mouse_sensitivity 2.996279" at CS:GO's "sensitivity 2.996279" in repo
     // ToddButler93/dodges-domain, content/en/not-tribes/game-sensitivity.md; Apex Legends is built
@@ -396,6 +417,13 @@ const Game games[] = {
     // vertical FOV it gives at 640x480 on a wider screen (source/gameshared/q_math.c): the
     // number across at 4:3 (and across a 5:4 or taller screen, which it leaves alone)
     {"warfork", 0.022, "h4:3", "Warfork", {}},
+    // m_yaw = Cvar_Get("m_yaw", "0.022", CVAR_ARCHIVE) and sensitivity "5", turned by m_yaw
+    // times the counts in the game's own source, PadWorld-Entertainment/worldofpadman,
+    // code/client/cl_main.c and code/client/cl_input.c
+    // FOV: CG_CalcFov clamps cg_fov ("90") to 1 to 105 and, with cg_fovAspectAdjust "1", the
+    // default, takes it as the horizontal FOV at 4:3 widened to the screen, in code/cgame/cg_main.c
+    // and code/cgame/cg_view.c
+    {"wop", 0.022, "h4:3", "World of Padman", {"world of padman", "padman"}},
     // cvar_t m_yaw = {..., "m_yaw","0.022","mouse yaw speed multiplier"} in the game's engine,
     // xonotic/darkplaces, cl_main.c, turning viewangles[YAW] by m_yaw times the counts times
     // sensitivity in cl_input.c
@@ -502,6 +530,8 @@ const View views[] = {
     {"openarena", false, 1, 160, 90},
     // KovaaK's list's "16MF9" (see the game's row)
     {"overwatch2", true, 0, no_end, 0},
+    // fov "75", held to 1 to 160 by lerp_client_fov (see the game's row)
+    {"quake2rtx", false, 1, 160, 75},
     // firstpersonfov 90 to 150, 100 by default (see the game's row)
     {"redeclipse", false, 90, 150, 100},
     // cg_fov "90", 1 to 160 in single player, 90 to 160 in multiplayer (see the game's row)
@@ -515,8 +545,12 @@ const View views[] = {
     // src/game/shared/tf/tf_gamerules.cpp; src/game/client/tf/clientmode_tf.cpp registers it
     // as "75"
     {"tf2", false, 75, 90, 75},
+    // g_fov "90", with no bounds but the sum's (see the game's row)
+    {"thedarkmod", false, 0, no_end, 90},
     // MIN_FOV 60, MAX_FOV 140, DEFAULT_FOV 100 (see the game's row)
     {"warfork", false, 60, 140, 100},
+    // cg_fov "90", clamped to 1 to 105 (see the game's row)
+    {"wop", false, 1, 105, 90},
     // "fov 100" in xonotic-client.cfg, clamped to 1 to 170 by the engine (see the game's row)
     {"xonotic", false, 1, 170, 100},
 };

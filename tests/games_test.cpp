@@ -67,6 +67,7 @@ const Title titles[] = {
      nullptr,
      3,
      0.022222 * 3},
+    {"hexen2", {"Hexen II", "hexen 2", "HEXEN2"}, nullptr, 3, 0.066},
     {"hl", {"Half-Life", "half life", "HL1", "Half-Life 1"}, nullptr, 3, 0.022 * 3},
     {"hl2", {"Half-Life 2", "half-life 2", "HL2"}, "h4:3", 3, 0.066},
     {"hl2dm", {"Half-Life 2: Deathmatch", "hl2 deathmatch", "HL2DM"}, "h4:3", 1, 0.022},
@@ -96,6 +97,7 @@ const Title titles[] = {
     {"portal2", {"Portal 2", "p2", "PORTAL2"}, nullptr, 3, 0.066},
     {"quake", {"Quake", "q1", "Quake 1"}, "h", 3, 0.066},
     {"quake2", {"Quake II", "Quake 2", "q2"}, "h", 3, 0.066},
+    {"quake2rtx", {"Quake II RTX", "Q2RTX", "quake 2 rtx"}, "h4:3", 3, 0.066},
     {"quake3", {"Quake III Arena", "Quake 3", "q3", "Q3A", "quake 3 arena"}, "h", 3, 0.066},
     {"quake3ta", {"Quake III: Team Arena", "Team Arena", "q3ta"}, "h", 3, 0.066},
     {"quakelive", {"Quake Live", "QL", "quake-live"}, nullptr, 3, 0.066},
@@ -121,12 +123,15 @@ const Title titles[] = {
     // At the default FOV 90: 0.104156 * 90 * 0.001 per unit of the setting.
     {"splitgate", {"Splitgate", "SG"}, nullptr, 7.032, 7.032 * 0.104156 * 90 * 0.001},
     {"tf2", {"Team Fortress 2", "TF2", "tf", "team fortress"}, "h4:3", 2.5, 0.055},
+    // The default sensitivity 5 times m_yaw 0.022.
+    {"thedarkmod", {"The Dark Mod", "TDM", "dark mod"}, "h4:3", 5, 0.11},
     {"titanfall2", {"Titanfall 2", "titanfall"}, nullptr, 2.996279, 0.022 * 2.996279},
     {"tremulous", {"Tremulous", "trem"}, nullptr, 2, 0.044},
     {"unvanquished", {"Unvanquished", "UNV"}, nullptr, 5, 0.11},
     {"urbanterror", {"Urban Terror", "UrT", "urban-terror"}, nullptr, 5, 0.11},
     {"valorant", {"Valorant", "VAL", "valo", "VALORANT"}, "h16:9", 0.4, 0.028},
     {"warfork", {"Warfork", "WARFORK"}, "h4:3", 3, 0.066},
+    {"wop", {"World of Padman", "WoP", "padman"}, "h4:3", 5, 0.11},
     // xonotic-client.cfg's sensitivity 3 times m_yaw 0.022.
     {"xonotic", {"Xonotic", "xonotic"}, "h4:3", 3, 0.066},
 };
@@ -284,11 +289,11 @@ TEST(Games, NearGamesOffersNoneForANameLongerThanAnyInTheTable) {
 // A word and the ids of the games that hold it, in the table's order.
 struct Word {
     const char* word;
-    const char* ids[6];
+    const char* ids[8];
 };
 
 const Word words[] = {
-    {"quake", {"quake", "quake2", "quake3", "quake3ta", "quakelive", "quakeworld"}},
+    {"quake", {"quake", "quake2", "quake2rtx", "quake3", "quake3ta", "quakelive", "quakeworld"}},
     {"HALF-LIFE", {"hl", "hl2", "hl2dm", "hl2ep1", "hl2ep2", "hl2lc"}},
     {"counter strike", {"cs2", "csgo"}},
     {"edition", {"doom3bfg", "minecraft"}},
@@ -306,11 +311,11 @@ TEST(Games, GameHasWordFindsTheRowsWhoseNamesOrTitleHoldIt) {
         std::size_t wanted = 0;
         for (std::size_t i = 0; i < game_count; ++i) {
             if (!game_has_word(games[i], each.word)) continue;
-            ASSERT_LT(wanted, 6u);
+            ASSERT_LT(wanted, 8u);
             EXPECT_STREQ(games[i].name, each.ids[wanted]);
             ++wanted;
         }
-        EXPECT_TRUE(wanted == 6 || each.ids[wanted] == nullptr);
+        EXPECT_TRUE(wanted == 8 || each.ids[wanted] == nullptr);
     }
 }
 
