@@ -96,7 +96,14 @@ const Game games[] = {
     // neo/framework/UsercmdGen.cpp
     // FOV: idGameLocal::CalcFov takes g_fov as the horizontal FOV at 4:3 and widens it for
     // r_aspectRatio 1 (16:9) and 2 (16:10), in the same release, neo/game/Game_local.cpp
-    {"doom3", 0.022, "h4:3", "Doom 3", {"d3", "doom iii"}},
+    // Resurrection of Evil, the expansion, is in the same release (neo/d3xp, the same CalcFov, on
+    // the same engine's UsercmdGen.cpp), and takes its names here: a pack of levels of this game
+    {"doom3",
+     0.022,
+     "h4:3",
+     "Doom 3",
+     {"d3", "doom iii", "doom3roe", "d3roe", "resurrection of evil",
+      "doom 3 resurrection of evil"}},
     // The menu's Mouse Sensitivity bar, 0 to 100, sets in_mouseSpeed to 0.25 + 3.75 * bar / 100
     // (idMenuDataSource_ControlSettings::CommitData, in id-Software/DOOM-3-BFG,
     // neo/d3xp/menus/MenuScreen_Shell_Controls.cpp), and MouseMove turns the view by m_yaw
@@ -111,10 +118,6 @@ const Game games[] = {
      "Doom 3: BFG Edition",
      {"d3bfg"},
      {Scale::percent, 0.0375, 0.25, 1, 0, 100, "sensitivity", 5, 1}},
-    // The expansion is in the same GPL release (see doom3): neo/d3xp, on the same engine's
-    // UsercmdGen.cpp
-    // FOV: neo/d3xp/Game_local.cpp holds the same CalcFov (see doom3)
-    {"doom3roe", 0.022, "h4:3", "Doom 3: Resurrection of Evil", {"d3roe", "resurrection of evil"}},
     // m_yaw = Cvar_Get( "m_yaw", "0.022", CVAR_ARCHIVE ), and CL_MouseMove turning
     // viewangles[YAW] by m_yaw times the counts times sensitivity, in id Software's GPL release
     // as first published (jclay/Enemy-Territory at 40342a9), src/client/cl_main.c and
@@ -173,7 +176,10 @@ const Game games[] = {
     // the sensitivity, in ValveSoftware/source-sdk-2013, mp/src/game/client/in_mouse.cpp
     // FOV: CViewRender::Render widens the FOV by ScaleFOVByWidthRatio with the screen's aspect
     // over 4:3, in ValveSoftware/source-sdk-2013, mp/src/game/client/view.cpp
-    {"hl2", 0.022, "h4:3", "Half-Life 2", {}},
+    // Lost Coast, a level of the game built from the Source SDK's own project for it,
+    // src/game/client/client_lostcoast.vpc, with the same in_mouse.cpp and view.cpp from
+    // client_base.vpc, takes its names here
+    {"hl2", 0.022, "h4:3", "Half-Life 2", {"hl2lc", "lost coast", "half life 2 lost coast"}},
     // Built from the Source SDK's own project for it, src/game/client/client_hl2mp.vpc in
     // ValveSoftware/source-sdk-2013, which takes in_mouse.cpp and view.cpp from client_base.vpc
     // (see hl2 for both)
@@ -185,10 +191,6 @@ const Game games[] = {
     {"hl2ep1", 0.022, "h4:3", "Half-Life 2: Episode One", {"episode one", "ep1"}},
     // See hl2ep1
     {"hl2ep2", 0.022, "h4:3", "Half-Life 2: Episode Two", {"episode two", "ep2"}},
-    // Built from the Source SDK's own project for it, src/game/client/client_lostcoast.vpc in
-    // ValveSoftware/source-sdk-2013, which takes in_mouse.cpp and view.cpp from client_base.vpc
-    // (see hl2 for both)
-    {"hl2lc", 0.022, "h4:3", "Half-Life 2: Lost Coast", {"lost coast"}},
     // m_yaw = Cvar_Get("m_yaw", "0.022", ...) in mvdevs/jk2mv, src/client/cl_main.cpp, and
     // cl.viewangles[YAW] -= m_yaw->value * mx in src/client/cl_input.cpp; the single player runs
     // on OpenJK's engine, m_yaw "0.022" in JACoders/OpenJK, code/client/cl_main.cpp
@@ -266,11 +268,14 @@ const Game games[] = {
     // Cvar_Get ("m_yaw", "0.022", ...) in id-Software/Quake-III-Arena, code/client/cl_main.c
     // FOV: CG_CalcFov takes cg_fov as fov_x and derives fov_y from the view's width and
     // height, in id-Software/Quake-III-Arena, code/cgame/cg_view.c
-    {"quake3", 0.022, "h", "Quake III Arena", {"q3", "q3a", "quake iii", "quake 3 arena"}},
-    // Team Arena runs on the same engine and cgame code, built with MISSIONPACK, in
-    // id-Software/Quake-III-Arena (see quake3)
-    // FOV: the same CG_CalcFov (see quake3)
-    {"quake3ta", 0.022, "h", "Quake III: Team Arena", {"team arena", "q3ta"}},
+    // Team Arena, the expansion, runs on the same engine and cgame code, built with
+    // MISSIONPACK, in the same release, and takes its names here
+    {"quake3",
+     0.022,
+     "h",
+     "Quake III Arena",
+     {"q3", "q3a", "quake iii", "quake 3 arena", "quake3ta", "q3ta", "team arena",
+      "quake iii team arena"}},
     // Quake Live runs on the Quake III Arena engine and keeps its m_yaw default (see quake3)
     // No FOV measure: its code is not public, and no two sources that agree were found
     {"quakelive", 0.022, nullptr, "Quake Live", {"ql"}},
@@ -417,6 +422,14 @@ const Game games[] = {
     // vertical FOV it gives at 640x480 on a wider screen (source/gameshared/q_math.c): the
     // number across at 4:3 (and across a 5:4 or taller screen, which it leaves alone)
     {"warfork", 0.022, "h4:3", "Warfork", {}},
+    // m_yaw = Cvar_Get( "m_yaw", "0.022", CVAR_ARCHIVE ) and sensitivity "3", CL_MouseMove
+    // turning viewangles[YAW] by m_yaw times the counts times sensitivity, in the game's own
+    // source as released, Warsow/qfusion at tag warsow_2_1_0, source/client/cl_main.c and
+    // cl_input.c
+    // FOV: cg_fov held to MIN_FOV 60 to MAX_FOV 140, DEFAULT_FOV 100
+    // (source/gameshared/gs_public.h, source/cgame/cg_view.cpp), and AdjustFov keeping the
+    // vertical FOV of 640x480 on a wider screen (source/gameshared/q_math.c), as Warfork's
+    {"warsow", 0.022, "h4:3", "Warsow", {}},
     // m_yaw = Cvar_Get("m_yaw", "0.022", CVAR_ARCHIVE) and sensitivity "5", turned by m_yaw
     // times the counts in the game's own source, PadWorld-Entertainment/worldofpadman,
     // code/client/cl_main.c and code/client/cl_input.c
@@ -516,14 +529,13 @@ const View views[] = {
     // CGameRules::ClientSettingsChanged clamps fov_desired to 75 to 90, in
     // ValveSoftware/source-sdk-2013, src/game/shared/gamerules.cpp, and
     // src/game/client/hl2/clientmode_hlnormal.cpp registers it as "75"; Half-Life 2's
-    // episodes and Lost Coast are built from the same sources (see their rows), and so is
+    // episodes are built from the same sources (see their rows), and so is
     // Deathmatch, whose CHL2MPRules::ClientSettingsChanged ends in the same clamp
     // (src/game/shared/hl2mp/hl2mp_gamerules.cpp)
     {"hl2", false, 75, 90, 75},
     {"hl2dm", false, 75, 90, 75},
     {"hl2ep1", false, 75, 90, 75},
     {"hl2ep2", false, 75, 90, 75},
-    {"hl2lc", false, 75, 90, 75},
     // cg_fov "80", 1 to 160 in single player, 1 to 130 in multiplayer (see the game's row)
     {"jka", false, 1, 160, 80},
     // cg_fov "90", clamped to 1 to 160 (see the game's row)
@@ -549,6 +561,8 @@ const View views[] = {
     {"thedarkmod", false, 0, no_end, 90},
     // MIN_FOV 60, MAX_FOV 140, DEFAULT_FOV 100 (see the game's row)
     {"warfork", false, 60, 140, 100},
+    // The same bounds and default (see the game's row)
+    {"warsow", false, 60, 140, 100},
     // cg_fov "90", clamped to 1 to 105 (see the game's row)
     {"wop", false, 1, 105, 90},
     // "fov 100" in xonotic-client.cfg, clamped to 1 to 170 by the engine (see the game's row)

@@ -50,14 +50,13 @@ const Title titles[] = {
     {"deadlock", {"Deadlock", "DEADLOCK", "dead lock"}, nullptr, 1.25, 0.022 * 1.25},
     {"destiny2", {"Destiny 2", "D2", "destiny"}, nullptr, 5, 0.0066 * 5},
     {"dmc", {"Deathmatch Classic", "DMC"}, nullptr, 3, 0.066},
-    {"doom3", {"Doom 3", "DOOM3", "d3", "Doom III"}, "h4:3", 5, 0.022 * 5},
-    // The bar at 100 sets in_mouseSpeed to 4, with sensitivity at the config's 5.
-    {"doom3bfg", {"Doom 3: BFG Edition", "d3bfg", "DOOM 3 BFG"}, "h16:9", 100, 0.022 * 5 * 4},
-    {"doom3roe",
-     {"Doom 3: Resurrection of Evil", "d3roe", "Resurrection of Evil"},
+    {"doom3",
+     {"Doom 3", "DOOM3", "d3", "Doom III", "d3roe", "Resurrection of Evil"},
      "h4:3",
      5,
      0.11},
+    // The bar at 100 sets in_mouseSpeed to 4, with sensitivity at the config's 5.
+    {"doom3bfg", {"Doom 3: BFG Edition", "d3bfg", "DOOM 3 BFG"}, "h16:9", 100, 0.022 * 5 * 4},
     {"et", {"Wolfenstein: Enemy Territory", "Enemy Territory", "W:ET", "ET"}, "h", 5, 0.11},
     {"etlegacy", {"ET: Legacy", "ETL", "ET Legacy", "etlegacy"}, "h4:3", 5, 0.11},
     // The slider's percentage times 0.005555.
@@ -69,11 +68,10 @@ const Title titles[] = {
      0.022222 * 3},
     {"hexen2", {"Hexen II", "hexen 2", "HEXEN2"}, nullptr, 3, 0.066},
     {"hl", {"Half-Life", "half life", "HL1", "Half-Life 1"}, nullptr, 3, 0.022 * 3},
-    {"hl2", {"Half-Life 2", "half-life 2", "HL2"}, "h4:3", 3, 0.066},
+    {"hl2", {"Half-Life 2", "half-life 2", "HL2", "Lost Coast", "hl2lc"}, "h4:3", 3, 0.066},
     {"hl2dm", {"Half-Life 2: Deathmatch", "hl2 deathmatch", "HL2DM"}, "h4:3", 1, 0.022},
     {"hl2ep1", {"Half-Life 2: Episode One", "Episode One", "EP1"}, "h4:3", 2, 0.044},
     {"hl2ep2", {"Half-Life 2: Episode Two", "episode two", "ep2"}, "h4:3", 2, 0.044},
-    {"hl2lc", {"Half-Life 2: Lost Coast", "Lost Coast"}, "h4:3", 1, 0.022},
     {"jk2",
      {"Star Wars Jedi Knight II: Jedi Outcast", "Jedi Outcast", "JK2", "jedi knight 2"},
      nullptr,
@@ -98,8 +96,7 @@ const Title titles[] = {
     {"quake", {"Quake", "q1", "Quake 1"}, "h", 3, 0.066},
     {"quake2", {"Quake II", "Quake 2", "q2"}, "h", 3, 0.066},
     {"quake2rtx", {"Quake II RTX", "Q2RTX", "quake 2 rtx"}, "h4:3", 3, 0.066},
-    {"quake3", {"Quake III Arena", "Quake 3", "q3", "Q3A", "quake 3 arena"}, "h", 3, 0.066},
-    {"quake3ta", {"Quake III: Team Arena", "Team Arena", "q3ta"}, "h", 3, 0.066},
+    {"quake3", {"Quake III Arena", "Quake 3", "q3", "Q3A", "Team Arena", "q3ta"}, "h", 3, 0.066},
     {"quakelive", {"Quake Live", "QL", "quake-live"}, nullptr, 3, 0.066},
     {"quakeworld", {"QuakeWorld", "Quake World", "QW"}, "h", 3, 0.066},
     // The default sensitivity 3 over 33 times the default sensitivityscale 1.
@@ -131,6 +128,7 @@ const Title titles[] = {
     {"urbanterror", {"Urban Terror", "UrT", "urban-terror"}, nullptr, 5, 0.11},
     {"valorant", {"Valorant", "VAL", "valo", "VALORANT"}, "h16:9", 0.4, 0.028},
     {"warfork", {"Warfork", "WARFORK"}, "h4:3", 3, 0.066},
+    {"warsow", {"Warsow", "WARSOW"}, "h4:3", 3, 0.066},
     {"wop", {"World of Padman", "WoP", "padman"}, "h4:3", 5, 0.11},
     // xonotic-client.cfg's sensitivity 3 times m_yaw 0.022.
     {"xonotic", {"Xonotic", "xonotic"}, "h4:3", 3, 0.066},
@@ -243,7 +241,7 @@ const Nearest nearest[] = {
     {"aex", {"apex"}, "apex"},
     {"h", {"hl"}, "hl"},
     {"vl", {"valorant"}, "val"},
-    {"quake3a", {"quake3", "quake3ta"}, "quake3"},
+    {"quake3a", {"quake3"}, "quake3"},
     {"Quake I", {"quake"}, "quake 1"},
     {"quakelie", {"quakelive"}, "quakelive"},
     {"openarna", {"openarena"}, "openarena"},
@@ -293,11 +291,11 @@ struct Word {
 };
 
 const Word words[] = {
-    {"quake", {"quake", "quake2", "quake2rtx", "quake3", "quake3ta", "quakelive", "quakeworld"}},
-    {"HALF-LIFE", {"hl", "hl2", "hl2dm", "hl2ep1", "hl2ep2", "hl2lc"}},
+    {"quake", {"quake", "quake2", "quake2rtx", "quake3", "quakelive", "quakeworld"}},
+    {"HALF-LIFE", {"hl", "hl2", "hl2dm", "hl2ep1", "hl2ep2"}},
     {"counter strike", {"cs2", "csgo"}},
     {"edition", {"doom3bfg", "minecraft"}},
-    {"doom 3", {"doom3", "doom3bfg", "doom3roe"}},
+    {"doom 3", {"doom3", "doom3bfg"}},
     {"halo", {"halomcc"}},
     {"sauer", {"sauerbraten"}},
     {"wolfenstein", {"et", "rtcw"}},
