@@ -39,6 +39,14 @@ const Game games[] = {
      "AssaultCube",
      {"ac", "assault cube"},
      {Scale::product, 1, 0, 1, 0.001, 1000, "sensitivityscale", 1, -1}},
+    // The raw movement's counts times CAMERA_SENSI_FACTOR, 0.0002f / 3.0f * MATH_RAD2DEG
+    // (0.012 / pi degrees), times the sensitivity, in the game's own source,
+    // ClassiCube/ClassiCube, src/Camera.c (the option takes whole numbers from 1 to 200,
+    // Options_GetInt(OPT_SENSITIVITY, 1, 200, ...); the range is left open, as for the other
+    // linear games)
+    // FOV: fovy = Camera.Fov handed to Gfx_CalcPerspectiveMatrix as the vertical FOV (its
+    // matrix's row2.y is the cotangent of half of it), in src/Camera.c and src/Graphics_D3D11.c
+    {"classicube", 0.012 / pi, "v", "ClassiCube", {"classic cube"}},
     // "Sens * 0.0066" for "Call of Duty" in KovaaK's list: KovaaK's FPS Aim Trainer's own
     // published list of scales, which the trainer downloads at start
     // (https://wiki.kovaaks.com/en/home/KovaaK's/CustomSensitivityScales; a capture in
@@ -166,6 +174,11 @@ const Game games[] = {
     // No FOV measure: the release's two renderers bound the setting differently (10 to 110 and
     // 10 to 170), and the OpenGL one's view was not checked
     {"hexen2", 0.022, nullptr, "Hexen II", {"hexen 2"}},
+    // The multiplayer client of the same release (see hexen2): cvar_t m_yaw = {"m_yaw","0.022"}
+    // and sensitivity "3", turned by m_yaw times the counts times sensitivity, in
+    // H2W/Client/cl_main.c and H2W/Client/in_win.c
+    // No FOV measure: as Hexen II's
+    {"hexenworld", 0.022, nullptr, "HexenWorld", {"hexen world"}},
     // m_yaw registered as "0.022" in ValveSoftware/halflife, cl_dll/input.cpp, and IN_MouseMove
     // turning viewangles[YAW] by m_yaw times the counts scaled by sensitivity, in
     // cl_dll/inputw32.cpp
@@ -515,6 +528,8 @@ const std::size_t unlisted_count = sizeof unlisted / sizeof unlisted[0];
 const View views[] = {
     // FVARFP(fov, 75, 90, 120, ...) (see the game's row)
     {"assaultcube", false, 75, 120, 90},
+    // Options_GetInt(OPT_FIELD_OF_VIEW, 1, 179, 70) (see the game's row)
+    {"classicube", false, 1, 179, 70},
     // KovaaK's list's "16MF9" (see cod): a screen of another aspect is filled with the 16:9
     // picture, so that 21:9 crops its height and 4:3 its sides
     {"cod", true, 0, no_end, 0},

@@ -43,6 +43,12 @@ const Title titles[] = {
     {"apex", {"Apex Legends", "apex legends", "APEX", "apex legend"}, nullptr, 2, 0.022 * 2},
     // The default sensitivity 3 over 33 times the default sensitivityscale 1.
     {"assaultcube", {"AssaultCube", "assault cube", "AC"}, "h", 3, 3 / 33.0},
+    // The default 40 (on Windows) times 0.0002 / 3 radians.
+    {"classicube",
+     {"ClassiCube", "classic cube"},
+     "v",
+     40,
+     40 * 0.0002 / 3 * 180 / 3.14159265358979323846},
     {"cod", {"Call of Duty", "COD", "warzone", "MWII", "Black Ops 6"}, "h16:9", 5, 0.0066 * 5},
     {"cs2", {"CS2", "cs", "Counter-Strike 2", "counter strike 2", "CS 2"}, "h4:3", 2, 0.022 * 2},
     {"csgo", {"cs:go", "CS GO", "Counter-Strike: Global Offensive", "cs-go"}, "h4:3", 1.5, 0.033},
@@ -67,6 +73,7 @@ const Title titles[] = {
      3,
      0.022222 * 3},
     {"hexen2", {"Hexen II", "hexen 2", "HEXEN2"}, nullptr, 3, 0.066},
+    {"hexenworld", {"HexenWorld", "hexen world", "HEXENWORLD"}, nullptr, 3, 0.066},
     {"hl", {"Half-Life", "half life", "HL1", "Half-Life 1"}, nullptr, 3, 0.022 * 3},
     {"hl2", {"Half-Life 2", "half-life 2", "HL2", "Lost Coast", "hl2lc"}, "h4:3", 3, 0.066},
     {"hl2dm", {"Half-Life 2: Deathmatch", "hl2 deathmatch", "HL2DM"}, "h4:3", 1, 0.022},

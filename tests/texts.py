@@ -82,6 +82,7 @@ def not_above_zero(argument, what):
 GAME_ROWS = [
     ('apex', '0.022', '-', 'Apex Legends', 'apex legend'),
     ('assaultcube', 'product', 'h', 'AssaultCube', 'ac, assault cube'),
+    ('classicube', '0.00381972', 'v', 'ClassiCube', 'classic cube'),
     ('cod', '0.0066', 'h16:9 cropped', 'Call of Duty: 2019 and later',
      'call of duty, warzone, wz, mwii, mwiii, bo6, black ops 6'),
     ('cs2', '0.022', 'h4:3', 'Counter-Strike 2', 'cs, counter strike'),
@@ -100,6 +101,7 @@ GAME_ROWS = [
     ('halomcc', '0.022222', '-', 'Halo: The Master Chief Collection',
      'mcc, halo mcc, master chief collection, halo reach'),
     ('hexen2', '0.022', '-', 'Hexen II', 'hexen 2'),
+    ('hexenworld', '0.022', '-', 'HexenWorld', 'hexen world'),
     ('hl', '0.022', '-', 'Half-Life', 'hl1, half life 1'),
     ('hl2', '0.022', 'h4:3', 'Half-Life 2', 'hl2lc, lost coast, half life 2 lost coast'),
     ('hl2dm', '0.022', 'h4:3', 'Half-Life 2: Deathmatch', 'hl2 deathmatch'),
