@@ -240,6 +240,12 @@ const Game games[] = {
      {"mc", "minecraft java", "mc java", "java edition"},
      {Scale::curve, 0.003, 0.2, 3, 0, 200, nullptr, 1, 0},
      true},
+    // The game's own default config, data/defaultNexuiz.cfg in its source as mirrored in
+    // smlinux/nexuiz ("set g_nexuizversion 2.5svn"), sets "fov 90" and "sensitivity 6" and leaves
+    // m_yaw to its engine, DarkPlaces, which registers m_yaw "0.022" and turns by it times the
+    // counts times sensitivity (see xonotic). The first game (2005), not the 2012 one of that name.
+    // No FOV measure: the engine build the game shipped with is not in the repository cited
+    {"nexuiz", 0.022, nullptr, "Nexuiz", {"nexuiz classic"}},
     // m_yaw = Cvar_Get ("m_yaw", "0.022", CVAR_ARCHIVE) in OpenArena/engine,
     // code/client/cl_main.c, turned by m_yaw times the counts in code/client/cl_input.c
     // FOV: CG_CalcFov takes cg_fov ("90") as fov_x, clamped to 1 to 160, and derives fov_y from

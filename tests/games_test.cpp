@@ -95,6 +95,8 @@ const Title titles[] = {
      "v",
      100,
      0.15},
+    // defaultNexuiz.cfg's sensitivity 6 times m_yaw 0.022.
+    {"nexuiz", {"Nexuiz", "NEXUIZ", "nexuiz classic"}, nullptr, 6, 0.132},
     {"openarena", {"OpenArena", "Open Arena", "OA"}, "h", 2, 0.044},
     {"overwatch2", {"Overwatch 2", "OW", "ow2", "Overwatch", "over-watch 2"}, "h16:9", 5, 0.033},
     {"portal", {"Portal", "Portal 1"}, nullptr, 2, 0.044},

@@ -113,6 +113,7 @@ GAME_ROWS = [
      'jedi academy, ja, jk3, jedi knight 3'),
     ('minecraft', 'curve', 'v', 'Minecraft: Java Edition',
      'mc, minecraft java, mc java, java edition'),
+    ('nexuiz', '0.022', '-', 'Nexuiz', 'nexuiz classic'),
     ('openarena', '0.022', 'h', 'OpenArena', 'oa, open arena'),
     ('overwatch2', '0.0066', 'h16:9 cropped', 'Overwatch 2', 'ow, ow2, overwatch'),
     ('portal', '0.022', '-', 'Portal', 'portal 1'),
