@@ -21,6 +21,12 @@
 
 // Sorted by name, as --games lists them.
 const Game games[] = {
+    // m_yaw = Cvar_Get ("m_yaw", "0.022", CVAR_ARCHIVE) and sensitivity "3", in the game's own
+    // source, alienarena/alienarena, source/client/cl_main.c; IN_Move scales the counts by
+    // sensitivity times cl.refdef.fov_x / fov (1 but when zoomed) and turns viewangles[YAW] by
+    // m_yaw times them, in source/client/cl_input.c
+    // No FOV measure: the view code was not checked
+    {"alienarena", 0.022, nullptr, "Alien Arena", {"aa", "alien arena"}},
     // Respawn's engine grew out of Source and keeps its m_yaw default (see hl2); the same value in
     // https://fpssensitivity.com/blog/how-sensitivity-conversion-works and
     // https://edpi-calculator.org/tools/sensitivity-converter
@@ -317,6 +323,13 @@ const Game games[] = {
      "Tom Clancy's Rainbow Six Siege",
      {"siege", "rainbow six", "rainbow 6", "r6s", "rainbow six siege", "siege x", "r6 siege"},
      {Scale::product, 1, 0, 1, 1, 100, "MouseSensitivityMultiplierUnit", 0.02, 1}},
+    // m_yaw = Cvar_Get ("m_yaw", "0.022", CVAR_ARCHIVE) and sensitivity "5", CL_MouseMove turning
+    // viewangles[YAW] by m_yaw times the counts times sensitivity, in the game's own source,
+    // ReactionQuake3/reaction, code/client/cl_main.c and code/client/cl_input.c
+    // FOV: cg_fov is "90" and a cheat (code/cgame/cg_main.c), and CG_CalcFov takes it as the
+    // horizontal FOV at 4:3, keeps that vertical and widens it to the screen ("adjust for wide
+    // screen"), in code/cgame/cg_view.c
+    {"reaction", 0.022, "h4:3", "Reaction", {"reaction quake 3", "rq3"}},
     // The counts over sensitivityscale times yawsensitivity times sensitivity,
     // mousesens(dx, sensitivityscale, yawsensitivity*scale) with FVAR(IDF_PERSIST, sensitivity,
     // 1e-4f, 10, 10000), sensitivityscale 100 and yawsensitivity 1, in the game's own source,
@@ -391,6 +404,18 @@ const Game games[] = {
      "Splitgate",
      {"sg"},
      {Scale::product, 1, 0, 1, 0, std::numeric_limits<double>::infinity(), "FOV", 90, 1}},
+    // The sum of Sauerbraten's, by the same author: FVARP(sensitivity, 1e-3f, 3, 1000),
+    // FVARP(sensitivityscale, 1e-3f, 1, 1000), cursens /= 33.0f*sensitivityscale and
+    // camera1->yaw += dx*cursens, in the game's own source, lsalzman/tesseract,
+    // src/engine/rendergl.cpp
+    // FOV: VARP(fov, 10, 100, 150), and fovy = 2*atan2(tan(curfov/2*RAD), aspect)/RAD from
+    // aspect = vieww/float(viewh), the number across the screen, in the same file
+    {"tesseract",
+     1 / 33.0,
+     "h",
+     "Tesseract",
+     {},
+     {Scale::product, 1, 0, 1, 0.001, 1000, "sensitivityscale", 1, -1}},
     // Team Fortress 2 is built from the Source SDK's multiplayer sources (see hl2), now with its
     // own project, src/game/client/client_tf.vpc in ValveSoftware/source-sdk-2013, which takes
     // in_mouse.cpp and view.cpp from client_base.vpc
@@ -565,6 +590,8 @@ const View views[] = {
     {"overwatch2", true, 0, no_end, 0},
     // fov "75", held to 1 to 160 by lerp_client_fov (see the game's row)
     {"quake2rtx", false, 1, 160, 75},
+    // cg_fov "90", a cheat: fixed (see the game's row)
+    {"reaction", false, 90, 90, 90},
     // firstpersonfov 90 to 150, 100 by default (see the game's row)
     {"redeclipse", false, 90, 150, 100},
     // cg_fov "90", 1 to 160 in single player, 90 to 160 in multiplayer (see the game's row)
@@ -573,6 +600,8 @@ const View views[] = {
     {"sauerbraten", false, 10, 150, 100},
     // cg_fov "90", a cheat: fixed (see the game's row)
     {"smokinguns", false, 90, 90, 90},
+    // VARP(fov, 10, 100, 150) (see the game's row)
+    {"tesseract", false, 10, 150, 100},
     // CTFGameRules::ClientSettingsChanged clamps fov_desired to 75 to MAX_FOV, 90 in
     // src/game/shared/shareddefs.h, in ValveSoftware/source-sdk-2013,
     // src/game/shared/tf/tf_gamerules.cpp; src/game/client/tf/clientmode_tf.cpp registers it

@@ -40,6 +40,8 @@ struct Title {
 // The degrees per count from each source's own figures: m_yaw times the setting, a published
 // turn per count, or the sum the source writes out.
 const Title titles[] = {
+    // cl_main.c's sensitivity 3 times m_yaw 0.022.
+    {"alienarena", {"Alien Arena", "AA", "alienarena"}, nullptr, 3, 0.066},
     {"apex", {"Apex Legends", "apex legends", "APEX", "apex legend"}, nullptr, 2, 0.022 * 2},
     // The default sensitivity 3 over 33 times the default sensitivityscale 1.
     {"assaultcube", {"AssaultCube", "assault cube", "AC"}, "h", 3, 3 / 33.0},
@@ -116,6 +118,7 @@ const Title titles[] = {
      "v",
      50,
      50 * 0.018 / 3.14159265358979323846},
+    {"reaction", {"Reaction", "Reaction Quake 3", "RQ3"}, "h4:3", 5, 0.11},
     // The default sensitivity 10 over the default sensitivityscale 100, yawsensitivity 1.
     {"redeclipse", {"Red Eclipse", "redeclipse", "RED-ECLIPSE"}, "h", 10, 0.1},
     {"ricochet", {"Ricochet"}, nullptr, 3, 0.066},
@@ -129,6 +132,8 @@ const Title titles[] = {
     // At the default FOV 90: 0.104156 * 90 * 0.001 per unit of the setting.
     {"splitgate", {"Splitgate", "SG"}, nullptr, 7.032, 7.032 * 0.104156 * 90 * 0.001},
     {"tf2", {"Team Fortress 2", "TF2", "tf", "team fortress"}, "h4:3", 2.5, 0.055},
+    // The default sensitivity 3 over 33 times the default sensitivityscale 1.
+    {"tesseract", {"Tesseract", "TESSERACT"}, "h", 3, 3 / 33.0},
     // The default sensitivity 5 times m_yaw 0.022.
     {"thedarkmod", {"The Dark Mod", "TDM", "dark mod"}, "h4:3", 5, 0.11},
     {"titanfall2", {"Titanfall 2", "titanfall"}, nullptr, 2.996279, 0.022 * 2.996279},
@@ -300,7 +305,7 @@ struct Word {
 };
 
 const Word words[] = {
-    {"quake", {"quake", "quake2", "quake2rtx", "quake3", "quakelive", "quakeworld"}},
+    {"quake", {"quake", "quake2", "quake2rtx", "quake3", "quakelive", "quakeworld", "reaction"}},
     {"HALF-LIFE", {"hl", "hl2", "hl2dm", "hl2ep1", "hl2ep2"}},
     {"counter strike", {"cs2", "csgo"}},
     {"edition", {"doom3bfg", "minecraft"}},

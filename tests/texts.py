@@ -80,6 +80,7 @@ def not_above_zero(argument, what):
 # measure of the FOV setting (- where none), title and the other names after a comma each, in
 # columns at least two spaces apart, sorted by id; a row without other names ends after its title.
 GAME_ROWS = [
+    ('alienarena', '0.022', '-', 'Alien Arena', 'aa, alien arena'),
     ('apex', '0.022', '-', 'Apex Legends', 'apex legend'),
     ('assaultcube', 'product', 'h', 'AssaultCube', 'ac, assault cube'),
     ('classicube', '0.00381972', 'v', 'ClassiCube', 'classic cube'),
@@ -127,6 +128,7 @@ GAME_ROWS = [
     ('quakeworld', '0.022', 'h', 'QuakeWorld', 'qw'),
     ('r6', 'product', 'v', "Tom Clancy's Rainbow Six Siege",
      'siege, rainbow six, rainbow 6, r6s, rainbow six siege, siege x, r6 siege'),
+    ('reaction', '0.022', 'h4:3', 'Reaction', 'reaction quake 3, rq3'),
     ('redeclipse', 'product', 'h', 'Red Eclipse', ''),
     ('ricochet', '0.022', '-', 'Ricochet', ''),
     ('rivals', '0.0175', '-', 'Marvel Rivals', 'mr'),
@@ -136,6 +138,7 @@ GAME_ROWS = [
     ('sauerbraten', 'product', 'h', 'Cube 2: Sauerbraten', 'sauer, cube 2'),
     ('smokinguns', '0.022', 'h', "Smokin' Guns", ''),
     ('splitgate', 'product', '-', 'Splitgate', 'sg'),
+    ('tesseract', 'product', 'h', 'Tesseract', ''),
     ('tf2', '0.022', 'h4:3', 'Team Fortress 2', 'tf, team fortress'),
     ('thedarkmod', '0.022', 'h4:3', 'The Dark Mod', 'tdm, dark mod'),
     ('titanfall2', '0.022', '-', 'Titanfall 2', 'titanfall'),
