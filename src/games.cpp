@@ -25,8 +25,10 @@ const Game games[] = {
     // source, alienarena/alienarena, source/client/cl_main.c; IN_Move scales the counts by
     // sensitivity times cl.refdef.fov_x / fov (1 but when zoomed) and turns viewangles[YAW] by
     // m_yaw times them, in source/client/cl_input.c
-    // No FOV measure: the view code was not checked
-    {"alienarena", 0.022, nullptr, "Alien Arena", {"aa", "alien arena"}},
+    // FOV: V_RenderView takes the view's fov_x (the "fov" setting, "90", through the player
+    // state) and derives fov_y with CalcFov from the view's width and height, as Quake II does, in
+    // source/client/cl_view.c and cl_main.c
+    {"alienarena", 0.022, "h", "Alien Arena", {"aa", "alien arena"}},
     // Respawn's engine grew out of Source and keeps its m_yaw default (see hl2); the same value in
     // https://fpssensitivity.com/blog/how-sensitivity-conversion-works and
     // https://edpi-calculator.org/tools/sensitivity-converter

@@ -41,7 +41,7 @@ struct Title {
 // turn per count, or the sum the source writes out.
 const Title titles[] = {
     // cl_main.c's sensitivity 3 times m_yaw 0.022.
-    {"alienarena", {"Alien Arena", "AA", "alienarena"}, nullptr, 3, 0.066},
+    {"alienarena", {"Alien Arena", "AA", "alienarena"}, "h", 3, 0.066},
     {"apex", {"Apex Legends", "apex legends", "APEX", "apex legend"}, nullptr, 2, 0.022 * 2},
     // The default sensitivity 3 over 33 times the default sensitivityscale 1.
     {"assaultcube", {"AssaultCube", "assault cube", "AC"}, "h", 3, 3 / 33.0},

@@ -80,7 +80,7 @@ def not_above_zero(argument, what):
 # measure of the FOV setting (- where none), title and the other names after a comma each, in
 # columns at least two spaces apart, sorted by id; a row without other names ends after its title.
 GAME_ROWS = [
-    ('alienarena', '0.022', '-', 'Alien Arena', 'aa, alien arena'),
+    ('alienarena', '0.022', 'h', 'Alien Arena', 'aa, alien arena'),
     ('apex', '0.022', '-', 'Apex Legends', 'apex legend'),
     ('assaultcube', 'product', 'h', 'AssaultCube', 'ac, assault cube'),
     ('classicube', '0.00381972', 'v', 'ClassiCube', 'classic cube'),
