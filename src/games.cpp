@@ -21,12 +21,40 @@
 
 // Sorted by name, as --games lists them.
 const Game games[] = {
+    // m_yaw = Cvar_Get ("m_yaw", "0.022", CVAR_ARCHIVE) and sensitivity "3", in the game's own
+    // source, alienarena/alienarena, source/client/cl_main.c; IN_Move scales the counts by
+    // sensitivity times cl.refdef.fov_x / fov (1 but when zoomed) and turns viewangles[YAW] by
+    // m_yaw times them, in source/client/cl_input.c
+    // FOV: V_RenderView takes the view's fov_x (the "fov" setting, "90", through the player
+    // state) and derives fov_y with CalcFov from the view's width and height, as Quake II does, in
+    // source/client/cl_view.c and cl_main.c
+    {"alienarena", 0.022, "h", "Alien Arena", {"aa", "alien arena"}},
     // Respawn's engine grew out of Source and keeps its m_yaw default (see hl2); the same value in
     // https://fpssensitivity.com/blog/how-sensitivity-conversion-works and
     // https://edpi-calculator.org/tools/sensitivity-converter
     // No FOV measure: a measurement posted on mouse-sensitivity.com's forum finds the FOV drawn
     // differs from the slider's number at 4:3, so the number is none of the three measures
     {"apex", 0.022, nullptr, "Apex Legends", {"apex legend"}},
+    // mousemove turns the camera by the counts times sensitivity / (33 * sensitivityscale),
+    // FVARP(sensitivity, 1e-3f, 3.0f, 1000.0f) and FVARP(sensitivityscale, 1e-3f, 1, 1000), in
+    // the game's own source, assaultcube/AC, source/src/physics.cpp: the sum of Sauerbraten's
+    // row, whose engine it grew from
+    // FOV: FVARFP(fov, 75, 90, 120, ...), and fovy = 2*atan2(tan(fov/2*RAD), aspect)/RAD from
+    // aspect = w/h, the number across the screen, in source/src/rendergl.cpp
+    {"assaultcube",
+     1 / 33.0,
+     "h",
+     "AssaultCube",
+     {"ac", "assault cube"},
+     {Scale::product, 1, 0, 1, 0.001, 1000, "sensitivityscale", 1, -1}},
+    // The raw movement's counts times CAMERA_SENSI_FACTOR, 0.0002f / 3.0f * MATH_RAD2DEG
+    // (0.012 / pi degrees), times the sensitivity, in the game's own source,
+    // ClassiCube/ClassiCube, src/Camera.c (the option takes whole numbers from 1 to 200,
+    // Options_GetInt(OPT_SENSITIVITY, 1, 200, ...); the range is left open, as for the other
+    // linear games)
+    // FOV: fovy = Camera.Fov handed to Gfx_CalcPerspectiveMatrix as the vertical FOV (its
+    // matrix's row2.y is the cotangent of half of it), in src/Camera.c and src/Graphics_D3D11.c
+    {"classicube", 0.012 / pi, "v", "ClassiCube", {"classic cube"}},
     // "Sens * 0.0066" for "Call of Duty" in KovaaK's list: KovaaK's FPS Aim Trainer's own
     // published list of scales, which the trainer downloads at start
     // (https://wiki.kovaaks.com/en/home/KovaaK's/CustomSensitivityScales; a capture in
@@ -46,9 +74,10 @@ const Game games[] = {
      "h16:9",
      "Call of Duty: 2019 and later",
      {"call of duty", "warzone", "wz", "mwii", "mwiii", "bo6", "black ops 6"}},
-    // Source 2 keeps Source's m_yaw default (see hl2); the same value in
-    // https://fpssensitivity.com/blog/how-sensitivity-conversion-works and
-    // https://edpi-calculator.org/tools/sensitivity-converter
+    // The game's own convars, as SteamDatabase/GameTracking-CS2 dumps them
+    // (DumpSource2/convars.txt): "m_yaw 0.022 (clientdll archive userinfo per_user)", "Mouse yaw
+    // factor.", and "sensitivity 1.25 (min: 0.0001, max: 8, ...)", "Mouse sensitivity.", the
+    // Source SDK's names and words for the turn (see hl2)
     // FOV: a horizontal FOV at 4:3, widened on wider screens, in https://fpstestonline.com/fov-calc
     // ("90 horizontal 4:3") and in
     // https://valooptimise.pages.dev/posts/2026-04-19-precision-aim-converting-your-cs2-sensitivity-to-valorant/;
@@ -60,6 +89,14 @@ const Game games[] = {
     // FOV: the Source engine's widening of a 4:3 FOV (see hl2); the same sum for CS:GO in
     // https://github.com/advancedfx/advancedfx/wiki/CS:GO-Calculate-real-FOV-from-engine-FOV---mirv_fov
     {"csgo", 0.022, "h4:3", "Counter-Strike: Global Offensive", {"global offensive"}},
+    // The game's own convars, as SteamDatabase/GameTracking-Deadlock dumps them
+    // (DumpSource2/convars.txt): "m_yaw 0.022 (clientdll archive userinfo per_user)", "Mouse yaw
+    // factor.", with "sensitivity" beside it, the Source SDK's names and words for the turn (see
+    // hl2); citadel_camera_sensitivity ("Mouse sensitivity for the camera") is 1 by default and
+    // not in the settings menu. The 0.044 of KovaaK's list is not the game's.
+    // No FOV measure: the menu's Camera FOV (citadel_camera_hero_fov, 75 to 90) is a
+    // third-person camera's, and no file of the game says what it measures
+    {"deadlock", 0.022, nullptr, "Deadlock", {}},
     // "Sens * 0.0066" for "Destiny 2" in KovaaK's list (see cod), and "Destiny 2: 0.0066" in repo
     // zX3no/zX3no, Writing/YawList.md (from mouse-sensitivity.com's figures); a player's "5 in
     // game 800dpi (34cm/360)" (https://pastebin.com/MADHyz9G) fits it. Disputed by
@@ -75,23 +112,44 @@ const Game games[] = {
     // neo/framework/UsercmdGen.cpp
     // FOV: idGameLocal::CalcFov takes g_fov as the horizontal FOV at 4:3 and widens it for
     // r_aspectRatio 1 (16:9) and 2 (16:10), in the same release, neo/game/Game_local.cpp
-    {"doom3", 0.022, "h4:3", "Doom 3", {"d3", "doom iii"}},
+    // Resurrection of Evil, the expansion, is in the same release (neo/d3xp, the same CalcFov, on
+    // the same engine's UsercmdGen.cpp), and takes its names here: a pack of levels of this game
+    {"doom3",
+     0.022,
+     "h4:3",
+     "Doom 3",
+     {"d3", "doom iii", "doom3roe", "d3roe", "resurrection of evil",
+      "doom 3 resurrection of evil"}},
     // The menu's Mouse Sensitivity bar, 0 to 100, sets in_mouseSpeed to 0.25 + 3.75 * bar / 100
     // (idMenuDataSource_ControlSettings::CommitData, in id-Software/DOOM-3-BFG,
     // neo/d3xp/menus/MenuScreen_Shell_Controls.cpp), and MouseMove turns the view by m_yaw
     // ("0.022") times sensitivity (the config's "5") times in_mouseSpeed times the counts
     // (neo/framework/UsercmdGen.cpp)
-    // No FOV measure: this release's CalcFov was not checked
+    // FOV: idGameLocal::CalcFov takes g_fov as the horizontal FOV at 16:9 and keeps the vertical
+    // FOV that gives on every screen (ideal_ratio_x 16, ideal_ratio_y 9, then fov_x from the
+    // true aspect), in neo/d3xp/Game_local.cpp
     {"doom3bfg",
      0.022,
-     nullptr,
+     "h16:9",
      "Doom 3: BFG Edition",
      {"d3bfg"},
      {Scale::percent, 0.0375, 0.25, 1, 0, 100, "sensitivity", 5, 1}},
-    // The expansion is in the same GPL release (see doom3): neo/d3xp, on the same engine's
-    // UsercmdGen.cpp
-    // FOV: neo/d3xp/Game_local.cpp holds the same CalcFov (see doom3)
-    {"doom3roe", 0.022, "h4:3", "Doom 3: Resurrection of Evil", {"d3roe", "resurrection of evil"}},
+    // m_yaw = Cvar_Get( "m_yaw", "0.022", CVAR_ARCHIVE ), and CL_MouseMove turning
+    // viewangles[YAW] by m_yaw times the counts times sensitivity, in id Software's GPL release
+    // as first published (jclay/Enemy-Territory at 40342a9), src/client/cl_main.c and
+    // src/client/cl_input.c
+    // FOV: CG_CalcFov takes cg_fov ("90") as fov_x, clamped to 90 to 160, and derives fov_y from
+    // the view's width and height, in src/cgame/cg_main.c and src/cgame/cg_view.c
+    {"et",
+     0.022,
+     "h",
+     "Wolfenstein: Enemy Territory",
+     {"enemy territory", "wolfenstein enemy territory", "wet", "et 2.60b"}},
+    // The maintained open client of the same game: m_yaw "0.022" in etlegacy/etlegacy,
+    // src/client/cl_cvars.c, turned as in 2.60b (src/client/cl_input.c)
+    // FOV: CG_CalcFov clamps cg_fov ("90") to 75 to 160 and widens it from 4:3 to the screen,
+    // "automatic fov adjustment for wide screens", in src/cgame/cg_view.c and cg_cvars.c
+    {"etlegacy", 0.022, "h4:3", "ET: Legacy", {"etl", "enemy territory legacy"}},
     // The X-Axis slider, shown as a percentage, turns by 0.005555 degrees per count per percent:
     // "Sens * 0.005555" in KovaaK's list (see cod), "[Fortnite Slider] yaw=0.55550" in KovaaK's
     // measuring tool (repo KovaaK/SensitivityMatcher, ReleaseAssets/CustomYawList.ini),
@@ -117,6 +175,18 @@ const Game games[] = {
      nullptr,
      "Halo: The Master Chief Collection",
      {"mcc", "halo mcc", "master chief collection", "halo reach"}},
+    // cvar_t m_yaw = {"m_yaw","0.022", true}, and IN_MouseMove turning viewangles[YAW] by m_yaw
+    // times the counts times sensitivity ("3"), in Raven Software's release of the game's source
+    // (videogamepreservation/hexen2, "Hexen 2 Source Code Release Info"), H2MP/code/CL_MAIN.C and
+    // H2MP/code/IN_WIN.C
+    // No FOV measure: the release's two renderers bound the setting differently (10 to 110 and
+    // 10 to 170), and the OpenGL one's view was not checked
+    {"hexen2", 0.022, nullptr, "Hexen II", {"hexen 2"}},
+    // The multiplayer client of the same release (see hexen2): cvar_t m_yaw = {"m_yaw","0.022"}
+    // and sensitivity "3", turned by m_yaw times the counts times sensitivity, in
+    // H2W/Client/cl_main.c and H2W/Client/in_win.c
+    // No FOV measure: as Hexen II's
+    {"hexenworld", 0.022, nullptr, "HexenWorld", {"hexen world"}},
     // m_yaw registered as "0.022" in ValveSoftware/halflife, cl_dll/input.cpp, and IN_MouseMove
     // turning viewangles[YAW] by m_yaw times the counts scaled by sensitivity, in
     // cl_dll/inputw32.cpp
@@ -127,7 +197,10 @@ const Game games[] = {
     // the sensitivity, in ValveSoftware/source-sdk-2013, mp/src/game/client/in_mouse.cpp
     // FOV: CViewRender::Render widens the FOV by ScaleFOVByWidthRatio with the screen's aspect
     // over 4:3, in ValveSoftware/source-sdk-2013, mp/src/game/client/view.cpp
-    {"hl2", 0.022, "h4:3", "Half-Life 2", {}},
+    // Lost Coast, a level of the game built from the Source SDK's own project for it,
+    // src/game/client/client_lostcoast.vpc, with the same in_mouse.cpp and view.cpp from
+    // client_base.vpc, takes its names here
+    {"hl2", 0.022, "h4:3", "Half-Life 2", {"hl2lc", "lost coast", "half life 2 lost coast"}},
     // Built from the Source SDK's own project for it, src/game/client/client_hl2mp.vpc in
     // ValveSoftware/source-sdk-2013, which takes in_mouse.cpp and view.cpp from client_base.vpc
     // (see hl2 for both)
@@ -139,10 +212,26 @@ const Game games[] = {
     {"hl2ep1", 0.022, "h4:3", "Half-Life 2: Episode One", {"episode one", "ep1"}},
     // See hl2ep1
     {"hl2ep2", 0.022, "h4:3", "Half-Life 2: Episode Two", {"episode two", "ep2"}},
-    // Built from the Source SDK's own project for it, src/game/client/client_lostcoast.vpc in
-    // ValveSoftware/source-sdk-2013, which takes in_mouse.cpp and view.cpp from client_base.vpc
-    // (see hl2 for both)
-    {"hl2lc", 0.022, "h4:3", "Half-Life 2: Lost Coast", {"lost coast"}},
+    // m_yaw = Cvar_Get("m_yaw", "0.022", ...) in mvdevs/jk2mv, src/client/cl_main.cpp, and
+    // cl.viewangles[YAW] -= m_yaw->value * mx in src/client/cl_input.cpp; the single player runs
+    // on OpenJK's engine, m_yaw "0.022" in JACoders/OpenJK, code/client/cl_main.cpp
+    // No FOV measure: the multiplayer game code is not in the release cited
+    {"jk2",
+     0.022,
+     nullptr,
+     "Star Wars Jedi Knight II: Jedi Outcast",
+     {"jedi outcast", "jo", "jedi knight 2"}},
+    // m_yaw "0.022" in Raven's GPL release as kept by JACoders/OpenJK, codemp/client/cl_main.cpp
+    // and code/client/cl_main.cpp, turned by m_yaw times the counts in cl_input.cpp
+    // FOV: CG_CalcFov takes cg_fov ("80") as fov_x, clamped to 1 to 130 in multiplayer and 1 to
+    // 160 in single player, and derives fov_y from the view's width and height, in
+    // codemp/cgame/cg_view.c and code/cgame/cg_view.cpp (cg_fovAspectAdjust 1, not the
+    // default, takes it at 4:3)
+    {"jka",
+     0.022,
+     "h",
+     "Star Wars Jedi Knight: Jedi Academy",
+     {"jedi academy", "ja", "jk3", "jedi knight 3"}},
     // The slider shows 0% to 200% for the option's value s from 0 to 1, and the view turns by
     // 1.2 * (0.6 * s + 0.2)^3 degrees per count: https://www.mcpk.wiki/wiki/Mouse_Movement (for
     // 1.8, 100% being s = 0.5 and 0.15 degrees per count), and the game's own turnPlayer as
@@ -159,6 +248,17 @@ const Game games[] = {
      {"mc", "minecraft java", "mc java", "java edition"},
      {Scale::curve, 0.003, 0.2, 3, 0, 200, nullptr, 1, 0},
      true},
+    // The game's own default config, data/defaultNexuiz.cfg in its source as mirrored in
+    // smlinux/nexuiz ("set g_nexuizversion 2.5svn"), sets "fov 90" and "sensitivity 6" and leaves
+    // m_yaw to its engine, DarkPlaces, which registers m_yaw "0.022" and turns by it times the
+    // counts times sensitivity (see xonotic). The first game (2005), not the 2012 one of that name.
+    // No FOV measure: the engine build the game shipped with is not in the repository cited
+    {"nexuiz", 0.022, nullptr, "Nexuiz", {"nexuiz classic"}},
+    // m_yaw = Cvar_Get ("m_yaw", "0.022", CVAR_ARCHIVE) in OpenArena/engine,
+    // code/client/cl_main.c, turned by m_yaw times the counts in code/client/cl_input.c
+    // FOV: CG_CalcFov takes cg_fov ("90") as fov_x, clamped to 1 to 160, and derives fov_y from
+    // the view's width and height, in OpenArena/gamecode, code/cgame/cg_main.c and cg_view.c
+    {"openarena", 0.022, "h", "OpenArena", {"oa", "open arena"}},
     // https://fpssensitivity.com/blog/how-sensitivity-conversion-works,
     // https://edpi-calculator.org/tools/sensitivity-converter and
     // https://www.toolmaxy.com/blog/valorant-sensitivity-guide-cs2-apex-conversion agree, and so
@@ -171,6 +271,12 @@ const Game games[] = {
     // view upside down) around the same m_yaw sum, so Portal's client is built from it
     // No FOV measure: no project for Portal is in the SDK to show it takes view.cpp
     {"portal", 0.022, nullptr, "Portal", {"portal 1"}},
+    // The game's own convars, as it dumps them with cvar-unhide (saul/cvar-unhide,
+    // cvarlist-portal2.md, "Exe version 2.0.0.1 (portal2)"): m_yaw "0.022", "Mouse yaw factor.",
+    // with "sensitivity" beside it, the Source SDK's names and words for the turn (see hl2)
+    // No FOV measure: the dump gives fov_desired "75" but no code of the game is public to say
+    // how it is measured
+    {"portal2", 0.022, nullptr, "Portal 2", {"p2"}},
     // cvar_t m_yaw = {"m_yaw","0.022", ...} in id-Software/Quake, WinQuake/cl_main.c
     // FOV: SCR_CalcRefdef takes fov as fov_x on the view and derives fov_y from the view's
     // width and height, in id-Software/Quake, WinQuake/screen.c
@@ -179,14 +285,24 @@ const Game games[] = {
     // FOV: V_RenderView takes fov as fov_x and derives fov_y with CalcFov from the view's width
     // and height, in id-Software/Quake-2, client/cl_view.c
     {"quake2", 0.022, "h", "Quake II", {"q2"}},
+    // m_yaw = Cvar_Get("m_yaw", "0.022", 0), and CL_MouseMove turning viewangles[YAW] by m_yaw
+    // times the counts times sensitivity ("3"), in NVIDIA's release of the game, NVIDIA/Q2RTX,
+    // src/client/input.c
+    // FOV: with cl_adjustfov "1", the default, fov_y is worked out from fov at 4:3 (V_CalcFov(
+    // cl.fov_x, 4, 3)) and fov_x from it on the screen, in src/client/view.c and
+    // src/client/entities.c: the 4:3 horizontal, widened
+    {"quake2rtx", 0.022, "h4:3", "Quake II RTX", {"q2rtx", "quake 2 rtx"}},
     // Cvar_Get ("m_yaw", "0.022", ...) in id-Software/Quake-III-Arena, code/client/cl_main.c
     // FOV: CG_CalcFov takes cg_fov as fov_x and derives fov_y from the view's width and
     // height, in id-Software/Quake-III-Arena, code/cgame/cg_view.c
-    {"quake3", 0.022, "h", "Quake III Arena", {"q3", "q3a", "quake iii", "quake 3 arena"}},
-    // Team Arena runs on the same engine and cgame code, built with MISSIONPACK, in
-    // id-Software/Quake-III-Arena (see quake3)
-    // FOV: the same CG_CalcFov (see quake3)
-    {"quake3ta", 0.022, "h", "Quake III: Team Arena", {"team arena", "q3ta"}},
+    // Team Arena, the expansion, runs on the same engine and cgame code, built with
+    // MISSIONPACK, in the same release, and takes its names here
+    {"quake3",
+     0.022,
+     "h",
+     "Quake III Arena",
+     {"q3", "q3a", "quake iii", "quake 3 arena", "quake3ta", "q3ta", "team arena",
+      "quake iii team arena"}},
     // Quake Live runs on the Quake III Arena engine and keeps its m_yaw default (see quake3)
     // No FOV measure: its code is not public, and no two sources that agree were found
     {"quakelive", 0.022, nullptr, "Quake Live", {"ql"}},
@@ -209,6 +325,26 @@ const Game games[] = {
      "Tom Clancy's Rainbow Six Siege",
      {"siege", "rainbow six", "rainbow 6", "r6s", "rainbow six siege", "siege x", "r6 siege"},
      {Scale::product, 1, 0, 1, 1, 100, "MouseSensitivityMultiplierUnit", 0.02, 1}},
+    // m_yaw = Cvar_Get ("m_yaw", "0.022", CVAR_ARCHIVE) and sensitivity "5", CL_MouseMove turning
+    // viewangles[YAW] by m_yaw times the counts times sensitivity, in the game's own source,
+    // ReactionQuake3/reaction, code/client/cl_main.c and code/client/cl_input.c
+    // FOV: cg_fov is "90" and a cheat (code/cgame/cg_main.c), and CG_CalcFov takes it as the
+    // horizontal FOV at 4:3, keeps that vertical and widens it to the screen ("adjust for wide
+    // screen"), in code/cgame/cg_view.c
+    {"reaction", 0.022, "h4:3", "Reaction", {"reaction quake 3", "rq3"}},
+    // The counts over sensitivityscale times yawsensitivity times sensitivity,
+    // mousesens(dx, sensitivityscale, yawsensitivity*scale) with FVAR(IDF_PERSIST, sensitivity,
+    // 1e-4f, 10, 10000), sensitivityscale 100 and yawsensitivity 1, in the game's own source,
+    // redeclipse/base, src/game/game.cpp: 0.1 degrees per count at the defaults
+    // FOV: VAR(IDF_PERSIST, firstpersonfov, 90, 100, 150), and fovy = 2 * atan2(tan(curfov / 2),
+    // aspect) from the screen's aspect, the number across the screen, in src/game/game.cpp and
+    // src/game/hud.cpp
+    {"redeclipse",
+     1,
+     "h",
+     "Red Eclipse",
+     {},
+     {Scale::product, 1, 0, 1, 1e-4, 10000, "sensitivityscale", 100, -1}},
     // Ricochet's own client in ValveSoftware/halflife registers m_yaw "0.022"
     // (ricochet/cl_dll/input.cpp), turned by in ricochet/cl_dll/inputw32.cpp as in Half-Life
     // (see hl)
@@ -220,6 +356,14 @@ const Game games[] = {
     // https://senslab.pro/guides/the-finals-sensitivity implies 0.022, with no support shown
     // No FOV measure: none sourced
     {"rivals", 0.0175, nullptr, "Marvel Rivals", {"mr"}},
+    // m_yaw = Cvar_Get( "m_yaw", "0.022", CVAR_ARCHIVE ), and CL_MouseMove turning
+    // viewangles[YAW] by m_yaw times the counts times sensitivity, in id Software's GPL release
+    // as kept by iortcw/iortcw, MP/code/client/cl_main.c and cl_input.c (SP the same)
+    // FOV: CG_CalcFov takes cg_fov ("90") as fov_x, clamped to 90 to 160 in multiplayer and 1 to
+    // 160 in single player, and derives fov_y from the view's width and height, in
+    // MP/code/cgame/cg_view.c and SP/code/cgame/cg_view.c (iortcw's cg_fixedAspect 1, not the
+    // default, takes it at 4:3)
+    {"rtcw", 0.022, "h", "Return to Castle Wolfenstein", {"iortcw"}},
     // "Sens * 0.1125" in KovaaK's list (see cod), and a converter's "Rust: | Sensitivity:
     // 0.7822222 | 360 Distance: 10.2273 inches" at 400 DPI
     // (https://gist.github.com/aarongeorge/db921b906ea04995d2e1921e737a9081); fpssensitivity.com
@@ -234,13 +378,21 @@ const Game games[] = {
     // mousemove turns the camera by the counts times sensitivity / (33 * sensitivityscale), the
     // two kept as FVARP(sensitivity, 1e-3f, 3, 1000) and FVARP(sensitivityscale, 1e-3f, 1, 1000),
     // in the game's own source, src/engine/rendergl.cpp (its CVS history in luaman/sauer-cvs)
-    // No FOV measure: not checked in its source
+    // FOV: VARP(fov, 10, 100, 150), and fovy = 2*atan2(tan(curfov/2*RAD), aspect)/RAD from
+    // aspect = w/float(h), the number across the screen, in engine/rendergl.cpp of the SVN head
+    // (Croydon/sauerbraten-upstream-collect)
     {"sauerbraten",
      1 / 33.0,
-     nullptr,
+     "h",
      "Cube 2: Sauerbraten",
      {"sauer", "cube 2"},
      {Scale::product, 1, 0, 1, 0.001, 1000, "sensitivityscale", 1, -1}},
+    // m_yaw = Cvar_Get ("m_yaw", "0.022", CVAR_ARCHIVE) in the game's own source,
+    // smokin-guns/SmokinGuns, code/client/cl_main.c, turned by m_yaw times the counts in
+    // code/client/cl_input.c
+    // FOV: cg_fov is "90" and a cheat in the game's build (code/cgame/cg_main.c), taken as fov_x
+    // with fov_y from the view's width and height by CG_CalcFov (code/cgame/cg_view.c)
+    {"smokinguns", 0.022, "h", "Smokin' Guns", {}},
     // The turn is the setting times the game's FOV setting: "Sens * 0.104156 * FOV * 0.001" in
     // KovaaK's list (see cod); at FOV 90,
     // https://www.upcomer.com/how-to-convert-valorant-sensitvity-to-splitgate/
@@ -254,11 +406,30 @@ const Game games[] = {
      "Splitgate",
      {"sg"},
      {Scale::product, 1, 0, 1, 0, std::numeric_limits<double>::infinity(), "FOV", 90, 1, true}},
+    // The sum of Sauerbraten's, by the same author: FVARP(sensitivity, 1e-3f, 3, 1000),
+    // FVARP(sensitivityscale, 1e-3f, 1, 1000), cursens /= 33.0f*sensitivityscale and
+    // camera1->yaw += dx*cursens, in the game's own source, lsalzman/tesseract,
+    // src/engine/rendergl.cpp
+    // FOV: VARP(fov, 10, 100, 150), and fovy = 2*atan2(tan(curfov/2*RAD), aspect)/RAD from
+    // aspect = vieww/float(viewh), the number across the screen, in the same file
+    {"tesseract",
+     1 / 33.0,
+     "h",
+     "Tesseract",
+     {},
+     {Scale::product, 1, 0, 1, 0.001, 1000, "sensitivityscale", 1, -1}},
     // Team Fortress 2 is built from the Source SDK's multiplayer sources (see hl2), now with its
     // own project, src/game/client/client_tf.vpc in ValveSoftware/source-sdk-2013, which takes
     // in_mouse.cpp and view.cpp from client_base.vpc
     // FOV: the Source SDK's view.cpp (see hl2)
     {"tf2", 0.022, "h4:3", "Team Fortress 2", {"tf", "team fortress"}},
+    // idCVar m_yaw "0.022" and sensitivity "5", MouseMove turning viewangles[YAW] by m_yaw times
+    // the counts times sensitivity, in the game's own source, stgatilov/darkmod_src,
+    // framework/UsercmdGen.cpp
+    // FOV: idGameLocal::CalcFov takes g_fov ("90") as the horizontal FOV of "a virtual 4:3
+    // screen inscribed into the real screen", keeps its vertical and widens the horizontal to
+    // the screen, in game/Game_local.cpp and game/gamesys/SysCvar.cpp
+    {"thedarkmod", 0.022, "h4:3", "The Dark Mod", {"tdm", "dark mod"}},
     // "Titanfall: 0.022" in repo zX3no/zX3no, Writing/YawList.md, and "Titanfall 1/2:
     // mouse_sensitivity 2.996279" at CS:GO's "sensitivity 2.996279" in repo
     // ToddButler93/dodges-domain, content/en/not-tribes/game-sensitivity.md; Apex Legends is built
@@ -267,6 +438,21 @@ const Game games[] = {
     // https://cs2sens-com.pages.dev/cs2-to-apex)
     // No FOV measure: none sourced for this title
     {"titanfall2", 0.022, nullptr, "Titanfall 2", {"titanfall"}},
+    // m_yaw = Cvar_Get("m_yaw", "0.022", CVAR_ARCHIVE) in GrangerHub/tremulous,
+    // src/client/cl_main.cpp, turned by m_yaw times the counts in src/client/cl_input.cpp
+    // No FOV measure: the FOV is each class's, not a setting (src/cgame/cg_view.c)
+    {"tremulous", 0.022, nullptr, "Tremulous", {"trem"}},
+    // Cvar m_yaw, "mouse sensitivity modifier for looking left/right", 0.022, in the game's
+    // engine, DaemonEngine/Daemon, src/engine/client/cl_main.cpp, turned by m_yaw times the
+    // counts in src/engine/client/cl_input.cpp
+    // No FOV measure: each class's cg_fov_* is taken as a vertical FOV of 0.75 times the number
+    // (Unvanquished/Unvanquished, src/cgame/cg_view.cpp), none of the three measures
+    {"unvanquished", 0.022, nullptr, "Unvanquished", {"unv"}},
+    // m_yaw = Cvar_Get ("m_yaw", "0.022", CVAR_ARCHIVE) in the game's own engine,
+    // FrozenSand/ioq3-for-UrbanTerror-4, code/client/cl_main.c, turned by m_yaw times the counts
+    // in code/client/cl_input.c
+    // No FOV measure: the game code that sets the view is not public
+    {"urbanterror", 0.022, nullptr, "Urban Terror", {"urt"}},
     // https://fpssensitivity.com/blog/how-sensitivity-conversion-works,
     // https://edpi-calculator.org/tools/sensitivity-converter and
     // https://www.toolmaxy.com/blog/valorant-sensitivity-guide-cs2-apex-conversion agree;
@@ -274,6 +460,37 @@ const Game games[] = {
     // FOV: a fixed 103 horizontal at 16:9, in https://fpstestonline.com/fov-calc, and in
     // https://rankedkings.com/blog/what-is-fov-of-valorant, where a 4:3 screen crops the sides
     {"valorant", 0.07, "h16:9", "Valorant", {"val", "valo"}},
+    // m_yaw "0.022" in TeamForbiddenLLC/warfork-qfusion, source/client/cl_main.c, and
+    // CL_MouseMove turning viewangles[YAW] by m_yaw times the counts times sensitivity, in
+    // source/client/cl_input.c
+    // FOV: cg_fov is held to MIN_FOV 60 to MAX_FOV 140, DEFAULT_FOV 100
+    // (source/gameshared/gs_public.h, source/cgame/cg_view.cpp), and AdjustFov keeps the
+    // vertical FOV it gives at 640x480 on a wider screen (source/gameshared/q_math.c): the
+    // number across at 4:3 (and across a 5:4 or taller screen, which it leaves alone)
+    {"warfork", 0.022, "h4:3", "Warfork", {}},
+    // m_yaw = Cvar_Get( "m_yaw", "0.022", CVAR_ARCHIVE ) and sensitivity "3", CL_MouseMove
+    // turning viewangles[YAW] by m_yaw times the counts times sensitivity, in the game's own
+    // source as released, Warsow/qfusion at tag warsow_2_1_0, source/client/cl_main.c and
+    // cl_input.c
+    // FOV: cg_fov held to MIN_FOV 60 to MAX_FOV 140, DEFAULT_FOV 100
+    // (source/gameshared/gs_public.h, source/cgame/cg_view.cpp), and AdjustFov keeping the
+    // vertical FOV of 640x480 on a wider screen (source/gameshared/q_math.c), as Warfork's
+    {"warsow", 0.022, "h4:3", "Warsow", {}},
+    // m_yaw = Cvar_Get("m_yaw", "0.022", CVAR_ARCHIVE) and sensitivity "5", turned by m_yaw
+    // times the counts in the game's own source, PadWorld-Entertainment/worldofpadman,
+    // code/client/cl_main.c and code/client/cl_input.c
+    // FOV: CG_CalcFov clamps cg_fov ("90") to 1 to 105 and, with cg_fovAspectAdjust "1", the
+    // default, takes it as the horizontal FOV at 4:3 widened to the screen, in code/cgame/cg_main.c
+    // and code/cgame/cg_view.c
+    {"wop", 0.022, "h4:3", "World of Padman", {"world of padman", "padman"}},
+    // cvar_t m_yaw = {..., "m_yaw","0.022","mouse yaw speed multiplier"} in the game's engine,
+    // xonotic/darkplaces, cl_main.c, turning viewangles[YAW] by m_yaw times the counts times
+    // sensitivity in cl_input.c
+    // FOV: the game's own view code takes fov as the horizontal FOV at 4:3, frustumy =
+    // tan(fov * (M_PI / 360)) * 0.75 and frustumx = frustumy * vid_width / vid_height
+    // (xonotic/xonotic-data.pk3dir, qcsrc/client/view.qc, as the engine's cl_screen.c); "fov
+    // 100" in xonotic-client.cfg, and the engine clamps it to 1 to 170
+    {"xonotic", 0.022, "h4:3", "Xonotic", {}},
 };
 
 const std::size_t game_count = sizeof games / sizeof games[0];
@@ -300,15 +517,12 @@ const Unlisted unlisted[] = {
      "a Call of Duty from before 2019, which Tavrel leaves out: the engine's code is public, but "
      "the title's own setting could not be tied to a source that can be cited"},
     {{"css", "cs source", "counter strike source", "cs 1.6", "counter strike 1.6", "dods",
-      "day of defeat source", "l4d2", "left 4 dead 2", "portal 2", "gmod", "garry's mod"},
-     "a GoldSrc or Source game that Tavrel leaves out: its own code is not public, and no two "
-     "independent sources were found"},
+      "day of defeat source", "l4d2", "left 4 dead 2", "gmod", "garry's mod"},
+     "a GoldSrc or Source game that Tavrel leaves out: its own code is not public, no dump of "
+     "its own settings was found, and the engines' SDKs are other titles' code"},
     {{"black mesa", "insurgency"},
-     "a Source game that Tavrel leaves out: its own code is not public, and no two independent "
-     "sources were found"},
-    {{"deadlock"},
-     "Deadlock, which Tavrel leaves out: its published values disagree, and none is "
-     "first-party"},
+     "a Source game that Tavrel leaves out: its own code is not public, and no dump of its own "
+     "settings was found"},
     {{"the finals", "finals"},
      "The Finals, which Tavrel leaves out: four published values, none first-party"},
     {{"bf6", "battlefield 6", "bfv", "battlefield v", "bf1", "battlefield 1", "bf hardline",
@@ -324,10 +538,12 @@ const Unlisted unlisted[] = {
     {{"doom 2016", "doom eternal"},
      "a Doom of id Tech 6 or 7, which Tavrel leaves out: two player tables that may share one "
      "origin"},
-    {{"rtcw", "return to castle wolfenstein", "wolfenstein enemy territory", "enemy territory",
-      "et", "quake 4", "q4", "xonotic", "warfork", "red eclipse"},
-     "a game Tavrel leaves out: the engine's code is public, but the title's own setting could "
-     "not be tied to a source that can be cited"},
+    {{"quake 4", "q4"},
+     "Quake 4, which Tavrel leaves out: its released game code settles its FOV, but the turn is "
+     "in its engine, whose code is not public"},
+    {{"ut2004", "unreal tournament 2004", "ut2k4"},
+     "Unreal Tournament 2004, which Tavrel leaves out: its own script scales the turn by the "
+     "FOV, and the rest of the sum is in its engine, whose code is not public"},
     {{"kovaaks", "kovaak's fps aim trainer"},
      "KovaaK's FPS Aim Trainer, which Tavrel leaves out: its number means whatever scale the "
      "player picks"},
@@ -343,6 +559,10 @@ const std::size_t unlisted_count = sizeof unlisted / sizeof unlisted[0];
 
 // By id, each with its source.
 const View views[] = {
+    // FVARFP(fov, 75, 90, 120, ...) (see the game's row)
+    {"assaultcube", false, 75, 120, 90},
+    // Options_GetInt(OPT_FIELD_OF_VIEW, 1, 179, 70) (see the game's row)
+    {"classicube", false, 1, 179, 70},
     // KovaaK's list's "16MF9" (see cod): a screen of another aspect is filled with the 16:9
     // picture, so that 21:9 crops its height and 4:3 its sides
     {"cod", true, 0, no_end, 0},
@@ -350,27 +570,62 @@ const View views[] = {
     // cvarlist-csgo.md, Exe version 1.37.7.5): default_fov "90", a cheat, and no fov_desired a
     // player can set: the FOV is fixed at 90
     {"csgo", false, 90, 90, 90},
+    // The menu's MIN_FOV 80 and MAX_FOV 100, neo/d3xp/menus/MenuScreen_Shell_GameOptions.cpp,
+    // and g_fov "80", neo/d3xp/gamesys/SysCvar.cpp (idPlayer::DefaultFov holds multiplayer to 80
+    // to 120)
+    {"doom3bfg", false, 80, 100, 80},
+    // cg_fov "90", clamped to 90 to 160 (see the game's row)
+    {"et", false, 90, 160, 90},
+    // cg_fov "90", clamped to 75 to 160 (see the game's row)
+    {"etlegacy", false, 75, 160, 90},
     // CGameRules::ClientSettingsChanged clamps fov_desired to 75 to 90, in
     // ValveSoftware/source-sdk-2013, src/game/shared/gamerules.cpp, and
     // src/game/client/hl2/clientmode_hlnormal.cpp registers it as "75"; Half-Life 2's
-    // episodes and Lost Coast are built from the same sources (see their rows), and so is
+    // episodes are built from the same sources (see their rows), and so is
     // Deathmatch, whose CHL2MPRules::ClientSettingsChanged ends in the same clamp
     // (src/game/shared/hl2mp/hl2mp_gamerules.cpp)
     {"hl2", false, 75, 90, 75},
     {"hl2dm", false, 75, 90, 75},
     {"hl2ep1", false, 75, 90, 75},
     {"hl2ep2", false, 75, 90, 75},
-    {"hl2lc", false, 75, 90, 75},
+    // cg_fov "80", 1 to 160 in single player, 1 to 130 in multiplayer (see the game's row)
+    {"jka", false, 1, 160, 80},
+    // cg_fov "90", clamped to 1 to 160 (see the game's row)
+    {"openarena", false, 1, 160, 90},
     // KovaaK's list's "16MF9" (see the game's row); the slider's range has no first-party source
     {"overwatch2", true, 0, no_end, 0},
+    // fov "75", held to 1 to 160 by lerp_client_fov (see the game's row)
+    {"quake2rtx", false, 1, 160, 75},
     // Ubisoft's own "FOV and Input Sensitivity" page (see the game's row): the Field of View
     // slider "should be a value between 60 and 90"; its default has one source only
     {"r6", false, 60, 90, 0},
+    // cg_fov "90", a cheat: fixed (see the game's row)
+    {"reaction", false, 90, 90, 90},
+    // firstpersonfov 90 to 150, 100 by default (see the game's row)
+    {"redeclipse", false, 90, 150, 100},
+    // cg_fov "90", 1 to 160 in single player, 90 to 160 in multiplayer (see the game's row)
+    {"rtcw", false, 1, 160, 90},
+    // VARP(fov, 10, 100, 150) (see the game's row)
+    {"sauerbraten", false, 10, 150, 100},
+    // cg_fov "90", a cheat: fixed (see the game's row)
+    {"smokinguns", false, 90, 90, 90},
+    // VARP(fov, 10, 100, 150) (see the game's row)
+    {"tesseract", false, 10, 150, 100},
     // CTFGameRules::ClientSettingsChanged clamps fov_desired to 75 to MAX_FOV, 90 in
     // src/game/shared/shareddefs.h, in ValveSoftware/source-sdk-2013,
     // src/game/shared/tf/tf_gamerules.cpp; src/game/client/tf/clientmode_tf.cpp registers it
     // as "75"
     {"tf2", false, 75, 90, 75},
+    // g_fov "90", with no bounds but the sum's (see the game's row)
+    {"thedarkmod", false, 0, no_end, 90},
+    // MIN_FOV 60, MAX_FOV 140, DEFAULT_FOV 100 (see the game's row)
+    {"warfork", false, 60, 140, 100},
+    // The same bounds and default (see the game's row)
+    {"warsow", false, 60, 140, 100},
+    // cg_fov "90", clamped to 1 to 105 (see the game's row)
+    {"wop", false, 1, 105, 90},
+    // "fov 100" in xonotic-client.cfg, clamped to 1 to 170 by the engine (see the game's row)
+    {"xonotic", false, 1, 170, 100},
 };
 
 // The table is small.
@@ -476,8 +731,21 @@ unsigned roman(const char* word, std::size_t length) {
     return total;
 }
 
-// The numbers a name holds, in order: each run of digits, and each word of Roman numerals; how
-// many, at most the room given.
+// The value of a number written as a word (one to ten), or 0 where the word is not one.
+unsigned number_word(const char* word, std::size_t length) {
+    static const char* const words[] = {"one", "two",   "three", "four", "five",
+                                        "six", "seven", "eight", "nine", "ten"};
+    for (unsigned i = 0; i < 10; ++i) {
+        std::size_t n = std::strlen(words[i]);
+        bool same = n == length;
+        for (std::size_t j = 0; same && j < n; ++j) same = lower(word[j]) == words[i][j];
+        if (same) return i + 1;
+    }
+    return 0;
+}
+
+// The numbers a name holds, in order: each run of digits, and each word of Roman numerals or of
+// a number (Episode Two); how many, at most the room given.
 std::size_t numbers_in(const char* name, unsigned (&out)[8]) {
     std::size_t count = 0;
     for (const char* p = name; *p && count < 8;) {
@@ -489,6 +757,7 @@ std::size_t numbers_in(const char* name, unsigned (&out)[8]) {
             p += digits;
         } else if (letters > 0) {
             unsigned value = roman(p, letters);
+            if (value == 0) value = number_word(p, letters);
             if (value > 0) out[count++] = value;
             p += letters;
         } else {
@@ -511,13 +780,26 @@ bool same_numbers(const char* a, const char* b) {
     return true;
 }
 
+// Whether one name is the other with two or more letters more at its start or its end: a word
+// more (Quake II and Quake II RTX), another title, not a slip.
+bool word_apart(const char* a, std::size_t a_length, const char* b, std::size_t b_length) {
+    const char* longer = a_length > b_length ? a : b;
+    const char* shorter = a_length > b_length ? b : a;
+    std::size_t more = a_length > b_length ? a_length - b_length : b_length - a_length;
+    std::size_t kept = a_length > b_length ? b_length : a_length;
+    if (more < 2) return false;
+    return std::strncmp(longer, shorter, kept) == 0 ||
+           std::strncmp(longer + more, shorter, kept) == 0;
+}
+
 // The letters of a short name: in a name of three or fewer, a letter changed or one too many
 // makes another short name (bf6 and bo6, css and cs), not a slip of the same one.
 constexpr std::size_t short_name = 3;
 
 // The fewest edits from the unknown name to one of the game's that is close, and that name in
 // closest; most_edits + 1 where none is close. A name that starts with another letter is never
-// close: "halo" is not a typing of "valo"; nor one with other numbers than the name typed.
+// close: "halo" is not a typing of "valo"; nor one with other numbers than the name typed, or
+// a word more or less.
 std::size_t nearest_name(const Game& game, const char* typed, const char* name, std::size_t length,
                          const char*& closest) {
     std::size_t best = most_edits + 1;
@@ -526,7 +808,7 @@ std::size_t nearest_name(const Game& game, const char* typed, const char* name, 
         std::size_t other = matched_form(name_of(game, i), form);
         std::size_t apart = other > length ? other - length : length - other;
         if (form[0] != name[0] || apart > close_edits(length, other) ||
-            !same_numbers(typed, name_of(game, i))) {
+            !same_numbers(typed, name_of(game, i)) || word_apart(name, length, form, other)) {
             continue;
         }
         std::size_t count = edits(name, length, form, other, length <= short_name);

@@ -43,6 +43,17 @@ def sauerbraten(sensitivity, scale=1):
     return sensitivity / (33 * scale)
 
 
+def assaultcube(sensitivity, scale=1):
+    """The counts times sensitivity / (33 * sensitivityscale), 0.001 to 1000 (physics.cpp)."""
+    return sensitivity / (33 * scale)
+
+
+def redeclipse(sensitivity, scale=100):
+    """The counts over sensitivityscale (100) times sensitivity, 0.0001 to 10000, yawsensitivity
+    1 (game.cpp)."""
+    return sensitivity / scale
+
+
 def splitgate(setting, fov=90):
     """The setting times 0.104156 times the FOV setting times 0.001 (KovaaK's list)."""
     return setting * 0.104156 * fov * 0.001
@@ -82,6 +93,9 @@ SETTING_FOR = {
     "minecraft": (lambda d: ((d / 1.2) ** (1 / 3) - 0.2) / 0.6 * 200, (0, 200)),
     "r6": (lambda d: d / r6(1), (1, 100)),
     "sauerbraten": (lambda d: d * 33, (0.001, 1000)),
+    "assaultcube": (lambda d: d / assaultcube(1), (0.001, 1000)),
+    "tesseract": (lambda d: d / sauerbraten(1), (0.001, 1000)),
+    "redeclipse": (lambda d: d / redeclipse(1), (0.0001, 10000)),
     "splitgate": (lambda d: d / splitgate(1), None),
 }
 
@@ -108,6 +122,8 @@ BFG = "Doom 3: BFG Edition"
 MC = "Minecraft: Java Edition"
 R6 = "Tom Clancy's Rainbow Six Siege"
 SAUER = "Cube 2: Sauerbraten"
+AC = "AssaultCube"
+RE = "Red Eclipse"
 
 # The horizontal tangents at 16:9 of Rainbow Six Siege's 60v and CS2's 90h4:3.
 R6_60V = 16 / 9 * math.tan(math.radians(30))
@@ -156,6 +172,32 @@ GAME_CASES = [
      "0.0009"], "", range_refused("0.0009", SAUER, 0.001, 1000), 2),
     ("a product divided by its second past", ["--game", "sauerbraten", "--cm360", "800", "1001"],
      "", range_refused("1001", SAUER, 0.001, 1000), 2),
+    ("AssaultCube's product at the bottom", ["--game", "assaultcube", "--cm360", "800",
+     "0.001"], cm(800, assaultcube(0.001)), "", 0),
+    ("AssaultCube's product at the top", ["--game", "ac", "--cm360", "800", "1000"],
+     cm(800, assaultcube(1000)), "", 0),
+    ("AssaultCube's product below", ["--game", "assaultcube", "--cm360", "800", "0.0009"], "",
+     range_refused("0.0009", AC, 0.001, 1000), 2),
+    ("AssaultCube's product past", ["--game", "assaultcube", "--cm360", "800", "1001"], "",
+     range_refused("1001", AC, 0.001, 1000), 2),
+    ("to AssaultCube", ["--game", "cs2", "--to", "assaultcube", "800", "2"],
+     answer(0.022 * 2 / assaultcube(1)), "", 0),
+    ("Tesseract's product at the bottom", ["--game", "tesseract", "--cm360", "800", "0.001"],
+     cm(800, sauerbraten(0.001)), "", 0),
+    ("Tesseract's product past", ["--game", "tesseract", "--cm360", "800", "1001"], "",
+     range_refused("1001", "Tesseract", 0.001, 1000), 2),
+    ("Red Eclipse's product at the bottom", ["--game", "redeclipse", "--cm360", "800",
+     "0.0001"], cm(800, redeclipse(0.0001)), "", 0),
+    ("Red Eclipse's product at the top", ["--game", "red eclipse", "--cm360", "800", "10000"],
+     cm(800, redeclipse(10000)), "", 0),
+    ("Red Eclipse's product below", ["--game", "redeclipse", "--cm360", "800", "0.00009"], "",
+     range_refused("0.00009", RE, "0.0001", 10000), 2),
+    ("Red Eclipse's product past", ["--game", "redeclipse", "--cm360", "800", "10001"], "",
+     range_refused("10001", RE, "0.0001", 10000), 2),
+    ("from Red Eclipse's default", ["--game", "redeclipse", "--to", "quake3", "800", "10"],
+     answer(redeclipse(10) / 0.022), "", 0),
+    ("to Red Eclipse, past its range", ["--game", "cs2", "--to", "redeclipse", "800", "1e7"],
+     answer(0.022 * 1e7 / redeclipse(1)), outside(RE, "0.0001", 10000), 0),
     ("a product with the FOV setting", ["--game", "splitgate", "--to", "valorant", "800", "7"],
      answer(splitgate(7) / 0.07), "", 0),
     ("the product for a cm per turn", ["--game", "splitgate", "--for-cm360", "30", "800"],
@@ -227,12 +269,13 @@ GAME_CASES += [
     ("a name of two titles after --to", ["--game", "cs2", "--to", "MW3", "800", "1"], "",
      left_out("MW3", "two games: Call of Duty: Modern Warfare 3 (2011), which Tavrel leaves "
               "out, and Modern Warfare III (2023), which is --game mwiii", "--to"), 2),
-    ("a title left out", ["--game", "Deadlock", "--cm360", "800", "1"], "",
-     left_out("Deadlock", "Deadlock, which Tavrel leaves out: its published values disagree, "
-              "and none is first-party"), 2),
+    ("a title left out", ["--game", "Quake 4", "--cm360", "800", "1"], "",
+     left_out("Quake 4", "Quake 4, which Tavrel leaves out: its released game code settles its "
+              "FOV, but the turn is in its engine, whose code is not public"), 2),
     ("a title left out by another of its names", ["--game", "cs:s", "--cm360", "800", "1"], "",
      left_out("cs:s", "a GoldSrc or Source game that Tavrel leaves out: its own code is not "
-              "public, and no two independent sources were found"), 2),
+              "public, no dump of its own settings was found, and the engines' SDKs are other "
+              "titles' code"), 2),
     ("a Battlefield is no Black Ops", ["--game", "bf6", "--cm360", "800", "1"], "",
      left_out("bf6", "a Battlefield, which Tavrel leaves out: its slider's sum is in one list and "
               "one converter of unstated origin only, or no two sources agree"), 2),
@@ -362,8 +405,10 @@ GAME_CASES += [
         ("at most three edits, however long the name", "mastr chif colectin", []),
         ("a one-letter name", "h", ["hl"]),
         ("a point left out", "qauke.", ["quake"]),
-        ("the nearest first", "quake3tx", ["quake3ta", "quake3"]),
-        ("names as near in the table's order", "quake3a", ["quake3", "quake3ta"]))]
+        ("the nearest first", "warsok", ["warsow", "warfork"]),
+        ("names as near in the table's order", "hl2d", ["hl2", "hl2dm"]),
+        ("never a word more or less", "Quake II RT", ["Quake II RTX"]),
+        ("never a number in words other than the name's", "episode tw", []))]
 
 # The sums at the ends of a double, worked out exactly: each input as the double it is, each
 # source's figure as the decimal it gives, in Decimal at 80 digits; the answer is that rounded

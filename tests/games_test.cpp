@@ -40,20 +40,33 @@ struct Title {
 // The degrees per count from each source's own figures: m_yaw times the setting, a published
 // turn per count, or the sum the source writes out.
 const Title titles[] = {
+    // cl_main.c's sensitivity 3 times m_yaw 0.022.
+    {"alienarena", {"Alien Arena", "AA", "alienarena"}, "h", 3, 0.066},
     {"apex", {"Apex Legends", "apex legends", "APEX", "apex legend"}, nullptr, 2, 0.022 * 2},
+    // The default sensitivity 3 over 33 times the default sensitivityscale 1.
+    {"assaultcube", {"AssaultCube", "assault cube", "AC"}, "h", 3, 3 / 33.0},
+    // The default 40 (on Windows) times 0.0002 / 3 radians.
+    {"classicube",
+     {"ClassiCube", "classic cube"},
+     "v",
+     40,
+     40 * 0.0002 / 3 * 180 / 3.14159265358979323846},
     {"cod", {"Call of Duty", "COD", "warzone", "MWII", "Black Ops 6"}, "h16:9", 5, 0.0066 * 5},
     {"cs2", {"CS2", "cs", "Counter-Strike 2", "counter strike 2", "CS 2"}, "h4:3", 2, 0.022 * 2},
     {"csgo", {"cs:go", "CS GO", "Counter-Strike: Global Offensive", "cs-go"}, "h4:3", 1.5, 0.033},
+    // The convar dump's default sensitivity 1.25 times m_yaw 0.022.
+    {"deadlock", {"Deadlock", "DEADLOCK", "dead lock"}, nullptr, 1.25, 0.022 * 1.25},
     {"destiny2", {"Destiny 2", "D2", "destiny"}, nullptr, 5, 0.0066 * 5},
     {"dmc", {"Deathmatch Classic", "DMC"}, nullptr, 3, 0.066},
-    {"doom3", {"Doom 3", "DOOM3", "d3", "Doom III"}, "h4:3", 5, 0.022 * 5},
-    // The bar at 100 sets in_mouseSpeed to 4, with sensitivity at the config's 5.
-    {"doom3bfg", {"Doom 3: BFG Edition", "d3bfg", "DOOM 3 BFG"}, nullptr, 100, 0.022 * 5 * 4},
-    {"doom3roe",
-     {"Doom 3: Resurrection of Evil", "d3roe", "Resurrection of Evil"},
+    {"doom3",
+     {"Doom 3", "DOOM3", "d3", "Doom III", "d3roe", "Resurrection of Evil"},
      "h4:3",
      5,
      0.11},
+    // The bar at 100 sets in_mouseSpeed to 4, with sensitivity at the config's 5.
+    {"doom3bfg", {"Doom 3: BFG Edition", "d3bfg", "DOOM 3 BFG"}, "h16:9", 100, 0.022 * 5 * 4},
+    {"et", {"Wolfenstein: Enemy Territory", "Enemy Territory", "W:ET", "ET"}, "h", 5, 0.11},
+    {"etlegacy", {"ET: Legacy", "ETL", "ET Legacy", "etlegacy"}, "h4:3", 5, 0.11},
     // The slider's percentage times 0.005555.
     {"fortnite", {"Fortnite", "FN", "fortnite br"}, nullptr, 8.7, 0.005555 * 8.7},
     {"halomcc",
@@ -61,24 +74,40 @@ const Title titles[] = {
      nullptr,
      3,
      0.022222 * 3},
+    {"hexen2", {"Hexen II", "hexen 2", "HEXEN2"}, nullptr, 3, 0.066},
+    {"hexenworld", {"HexenWorld", "hexen world", "HEXENWORLD"}, nullptr, 3, 0.066},
     {"hl", {"Half-Life", "half life", "HL1", "Half-Life 1"}, nullptr, 3, 0.022 * 3},
-    {"hl2", {"Half-Life 2", "half-life 2", "HL2"}, "h4:3", 3, 0.066},
+    {"hl2", {"Half-Life 2", "half-life 2", "HL2", "Lost Coast", "hl2lc"}, "h4:3", 3, 0.066},
     {"hl2dm", {"Half-Life 2: Deathmatch", "hl2 deathmatch", "HL2DM"}, "h4:3", 1, 0.022},
     {"hl2ep1", {"Half-Life 2: Episode One", "Episode One", "EP1"}, "h4:3", 2, 0.044},
     {"hl2ep2", {"Half-Life 2: Episode Two", "episode two", "ep2"}, "h4:3", 2, 0.044},
-    {"hl2lc", {"Half-Life 2: Lost Coast", "Lost Coast"}, "h4:3", 1, 0.022},
+    {"jk2",
+     {"Star Wars Jedi Knight II: Jedi Outcast", "Jedi Outcast", "JK2", "jedi knight 2"},
+     nullptr,
+     5,
+     0.11},
+    {"jka",
+     {"Star Wars Jedi Knight: Jedi Academy", "Jedi Academy", "JKA", "JA", "jk3"},
+     "h",
+     5,
+     0.11},
     // 100% is s = 0.5: 0.15 degrees per count.
     {"minecraft",
      {"Minecraft", "Minecraft: Java Edition", "MC", "minecraft java", "mc java"},
      "v",
      100,
      0.15},
+    // defaultNexuiz.cfg's sensitivity 6 times m_yaw 0.022.
+    {"nexuiz", {"Nexuiz", "NEXUIZ", "nexuiz classic"}, nullptr, 6, 0.132},
+    {"openarena", {"OpenArena", "Open Arena", "OA"}, "h", 2, 0.044},
     {"overwatch2", {"Overwatch 2", "OW", "ow2", "Overwatch", "over-watch 2"}, "h16:9", 5, 0.033},
     {"portal", {"Portal", "Portal 1"}, nullptr, 2, 0.044},
+    // The convar dump's default sensitivity 3 times m_yaw 0.022.
+    {"portal2", {"Portal 2", "p2", "PORTAL2"}, nullptr, 3, 0.066},
     {"quake", {"Quake", "q1", "Quake 1"}, "h", 3, 0.066},
     {"quake2", {"Quake II", "Quake 2", "q2"}, "h", 3, 0.066},
-    {"quake3", {"Quake III Arena", "Quake 3", "q3", "Q3A", "quake 3 arena"}, "h", 3, 0.066},
-    {"quake3ta", {"Quake III: Team Arena", "Team Arena", "q3ta"}, "h", 3, 0.066},
+    {"quake2rtx", {"Quake II RTX", "Q2RTX", "quake 2 rtx"}, "h4:3", 3, 0.066},
+    {"quake3", {"Quake III Arena", "Quake 3", "q3", "Q3A", "Team Arena", "q3ta"}, "h", 3, 0.066},
     {"quakelive", {"Quake Live", "QL", "quake-live"}, nullptr, 3, 0.066},
     {"quakeworld", {"QuakeWorld", "Quake World", "QW"}, "h", 3, 0.066},
     // The default sensitivity 3 over 33 times the default sensitivityscale 1.
@@ -89,16 +118,34 @@ const Title titles[] = {
      "v",
      50,
      50 * 0.018 / 3.14159265358979323846},
+    {"reaction", {"Reaction", "Reaction Quake 3", "RQ3"}, "h4:3", 5, 0.11},
+    // The default sensitivity 10 over the default sensitivityscale 100, yawsensitivity 1.
+    {"redeclipse", {"Red Eclipse", "redeclipse", "RED-ECLIPSE"}, "h", 10, 0.1},
     {"ricochet", {"Ricochet"}, nullptr, 3, 0.066},
     {"rivals", {"Marvel Rivals", "rivals", "MR"}, nullptr, 2, 0.0175 * 2},
+    {"rtcw", {"Return to Castle Wolfenstein", "RTCW", "iortcw"}, "h", 2, 0.044},
     {"rust", {"Rust", "RUST"}, nullptr, 0.7822222, 0.1125 * 0.7822222},
     {"sandstorm", {"Insurgency: Sandstorm", "Sandstorm", "ins"}, nullptr, 1, 0.14},
-    {"sauerbraten", {"Cube 2: Sauerbraten", "sauer", "Cube 2", "cube2"}, nullptr, 3, 3 / 33.0},
+    {"sauerbraten", {"Cube 2: Sauerbraten", "sauer", "Cube 2", "cube2"}, "h", 3, 3 / 33.0},
+    // The default sensitivity 5 times m_yaw 0.022.
+    {"smokinguns", {"Smokin' Guns", "smokin guns", "SmokinGuns"}, "h", 5, 0.11},
     // At the default FOV 90: 0.104156 * 90 * 0.001 per unit of the setting.
     {"splitgate", {"Splitgate", "SG"}, nullptr, 7.032, 7.032 * 0.104156 * 90 * 0.001},
     {"tf2", {"Team Fortress 2", "TF2", "tf", "team fortress"}, "h4:3", 2.5, 0.055},
+    // The default sensitivity 3 over 33 times the default sensitivityscale 1.
+    {"tesseract", {"Tesseract", "TESSERACT"}, "h", 3, 3 / 33.0},
+    // The default sensitivity 5 times m_yaw 0.022.
+    {"thedarkmod", {"The Dark Mod", "TDM", "dark mod"}, "h4:3", 5, 0.11},
     {"titanfall2", {"Titanfall 2", "titanfall"}, nullptr, 2.996279, 0.022 * 2.996279},
+    {"tremulous", {"Tremulous", "trem"}, nullptr, 2, 0.044},
+    {"unvanquished", {"Unvanquished", "UNV"}, nullptr, 5, 0.11},
+    {"urbanterror", {"Urban Terror", "UrT", "urban-terror"}, nullptr, 5, 0.11},
     {"valorant", {"Valorant", "VAL", "valo", "VALORANT"}, "h16:9", 0.4, 0.028},
+    {"warfork", {"Warfork", "WARFORK"}, "h4:3", 3, 0.066},
+    {"warsow", {"Warsow", "WARSOW"}, "h4:3", 3, 0.066},
+    {"wop", {"World of Padman", "WoP", "padman"}, "h4:3", 5, 0.11},
+    // xonotic-client.cfg's sensitivity 3 times m_yaw 0.022.
+    {"xonotic", {"Xonotic", "xonotic"}, "h4:3", 3, 0.066},
 };
 
 // Whether two measures are the same, none being the same as none.
@@ -208,9 +255,11 @@ const Nearest nearest[] = {
     {"aex", {"apex"}, "apex"},
     {"h", {"hl"}, "hl"},
     {"vl", {"valorant"}, "val"},
-    {"quake3a", {"quake3", "quake3ta"}, "quake3"},
+    {"quake3a", {"quake3"}, "quake3"},
     {"Quake I", {"quake"}, "quake 1"},
     {"quakelie", {"quakelive"}, "quakelive"},
+    {"openarna", {"openarena"}, "openarena"},
+    {"xonotc", {"xonotic"}, "xonotic"},
     // Another title: other numbers (digits or Roman numerals), or a short name with a letter
     // changed or one too many.
     {"csgo2", {}, nullptr},
@@ -252,17 +301,19 @@ TEST(Games, NearGamesOffersNoneForANameLongerThanAnyInTheTable) {
 // A word and the ids of the games that hold it, in the table's order.
 struct Word {
     const char* word;
-    const char* ids[6];
+    const char* ids[8];
 };
 
 const Word words[] = {
-    {"quake", {"quake", "quake2", "quake3", "quake3ta", "quakelive", "quakeworld"}},
-    {"HALF-LIFE", {"hl", "hl2", "hl2dm", "hl2ep1", "hl2ep2", "hl2lc"}},
+    {"quake", {"quake", "quake2", "quake2rtx", "quake3", "quakelive", "quakeworld", "reaction"}},
+    {"HALF-LIFE", {"hl", "hl2", "hl2dm", "hl2ep1", "hl2ep2"}},
     {"counter strike", {"cs2", "csgo"}},
     {"edition", {"doom3bfg", "minecraft"}},
-    {"doom 3", {"doom3", "doom3bfg", "doom3roe"}},
+    {"doom 3", {"doom3", "doom3bfg"}},
     {"halo", {"halomcc"}},
     {"sauer", {"sauerbraten"}},
+    {"wolfenstein", {"et", "rtcw"}},
+    {"jedi", {"jk2", "jka"}},
     {"battlefield", {}},
 };
 
@@ -272,11 +323,11 @@ TEST(Games, GameHasWordFindsTheRowsWhoseNamesOrTitleHoldIt) {
         std::size_t wanted = 0;
         for (std::size_t i = 0; i < game_count; ++i) {
             if (!game_has_word(games[i], each.word)) continue;
-            ASSERT_LT(wanted, 6u);
+            ASSERT_LT(wanted, 8u);
             EXPECT_STREQ(games[i].name, each.ids[wanted]);
             ++wanted;
         }
-        EXPECT_TRUE(wanted == 6 || each.ids[wanted] == nullptr);
+        EXPECT_TRUE(wanted == 8 || each.ids[wanted] == nullptr);
     }
 }
 
@@ -334,6 +385,17 @@ const Point points[] = {
     {"minecraft", 200, 1, 1.2 * 0.8 * 0.8 * 0.8, true},
     {"minecraft", -10, 1, 1.2 * 0.17 * 0.17 * 0.17, false},
     {"minecraft", 210, 1, 1.2 * 0.83 * 0.83 * 0.83, false},
+    // The counts over 33 times sensitivityscale, as Sauerbraten's.
+    {"assaultcube", 0.001, 1, 0.001 / 33, true},
+    {"assaultcube", 1000, 1, 1000 / 33.0, true},
+    {"assaultcube", 0.0009, 1, 0.0009 / 33, false},
+    {"assaultcube", 1001, 1, 1001 / 33.0, false},
+    // sensitivity / sensitivityscale, 1e-4 to 10000, sensitivityscale 100 by default.
+    {"redeclipse", 1e-4, 100, 1e-6, true},
+    {"redeclipse", 10000, 100, 100, true},
+    {"redeclipse", 10, 50, 0.2, true},
+    {"redeclipse", 9e-5, 100, 9e-7, false},
+    {"redeclipse", 10001, 100, 100.01, false},
 };
 
 TEST(Sums, EachKindAtTheEndsOfItsRangeAndPastThem) {

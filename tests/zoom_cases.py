@@ -29,6 +29,8 @@ from texts import said
 # Each game's zooms as the sources give them: the FOV as --fov spells it, or the fraction of the
 # hip-fire vertical FOV.
 ZOOMS = {
+    "cs2": {"awp-1": "40h4:3", "awp-2": "10h4:3", "ssg08-1": "40h4:3", "ssg08-2": "15h4:3",
+            "auto-1": "40h4:3", "auto-2": "15h4:3", "aug": "45h4:3"},
     "csgo": {"awp-1": "40h4:3", "awp-2": "10h4:3", "ssg08-1": "40h4:3", "ssg08-2": "15h4:3",
              "auto-1": "40h4:3", "auto-2": "15h4:3", "aug": "45h4:3"},
     "hl2": {"suit": "25h4:3", "crossbow": "20h4:3"},
@@ -39,8 +41,8 @@ ZOOMS = {
     "cod": {"ads": None},
 }
 # The hip-fire FOV each game has of its own, and each game's measure.
-HIP = {"csgo": "90h4:3", "hl2": "75h4:3", "tf2": "75h4:3"}
-MEASURE = {"csgo": "h4:3", "hl2": "h4:3", "tf2": "h4:3", "overwatch2": "h16:9", "r6": "v"}
+HIP = {"cs2": "90h4:3", "csgo": "90h4:3", "hl2": "75h4:3", "tf2": "75h4:3"}
+MEASURE = {"cs2": "h4:3", "csgo": "h4:3", "hl2": "h4:3", "tf2": "h4:3", "overwatch2": "h16:9", "r6": "v"}
 SCREENS = ("16:9", "4:3")
 MATCHES = ("0", "75", "100", "100v")
 
@@ -118,7 +120,8 @@ def refused(name, args, text, out=""):
 
 # Every zoom kind at each match on two screens, and every zoom once.
 ZOOM_ANSWERS = [zoom_case(game, zoom, fov, match, screen)
-                for game, zoom, fov in (("csgo", "awp-1", None), ("tf2", "sniper", "90"),
+                for game, zoom, fov in (("cs2", "awp-1", None), ("cs2", "awp-2", None),
+                                        ("cs2", "aug", None), ("csgo", "awp-1", None), ("tf2", "sniper", "90"),
                                         ("hl2", "suit", None), ("overwatch2", "widowmaker", "103"),
                                         ("overwatch2", "ana", "80"), ("r6", "2.5x", "60"),
                                         ("r6", "12x", "90"), ("cod", "ads", None))
@@ -137,6 +140,9 @@ ZOOM_ANSWERS += [
      + "\n", "", 0),
     ("Call of Duty's coefficient takes no FOV, but is given one",
      ["--game", "cod", "--zoom", "ads", "--fov", "80", "--match", "100"], "1.77778\n", "", 0),
+    ("a ratio past Counter-Strike 2's 3", zoom_args("cs2", "awp-2", "90", "300", "32:9"),
+     setting("cs2", "awp-2", "90h4:3", "300", "32:9") + "\n",
+     said("Counter-Strike 2's slider goes from 0.01 to 3 only"), 0),
     ("a value past the game's slider", zoom_args("overwatch2", "widowmaker", "40", "100"),
      setting("overwatch2", "widowmaker", "40h16:9", "100", "16:9") + "\n",
      said("Overwatch 2's slider goes from 0% to 100% only"), 0),
