@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "convert.h"
 #include "listings.h"
@@ -62,9 +61,10 @@ double new_dpi_of(const Values& v) {
     return v.count == 3 ? v.number[2] : v.number[0];
 }
 
-// The width of a text as a printf field width.
-int width_of(const char* text) {
-    return static_cast<int>(std::strlen(text));
+// Whether the setting is one the game cannot be set to: past an end of its own sum's range. A
+// yaw given, a linear game and a setting with no end have no range to be outside.
+bool outside_range(const Game* game, double setting) {
+    return game && !plain(game) && std::isfinite(game->sum.most) && !in_range(*game, setting);
 }
 
 // --- Writing an answer ---
@@ -75,16 +75,13 @@ int width_of(const char* text) {
 void note_fov(const Game* game, const Fov& fov) {
     const View* view = game && fov.setting ? view_of(*game) : nullptr;
     if (!view || (fov.degrees >= view->least && fov.degrees <= view->most)) return;
-    char least[32];
-    char most[32];
-    std::snprintf(least, sizeof least, "%g", view->least);
-    std::snprintf(most, sizeof most, "%g", view->most);
+    RangeText range = range_text(view->least, view->most);
     std::fflush(stdout);
     if (view->least == view->most) {
-        complain("%s's FOV is fixed at %s", game->title, least);
+        complain("%s's FOV is fixed at %s", game->title, range.least);
         return;
     }
-    complain("%s's FOV setting goes from %s to %s only", game->title, least, most);
+    complain("%s's FOV setting goes from %s to %s only", game->title, range.least, range.most);
 }
 
 // Writes the answer alone on one line, and says on standard error where it is the setting of a
@@ -94,8 +91,8 @@ void note_fov(const Game* game, const Fov& fov) {
 bool print_answer(double answer, const Values& v) {
     std::printf("%g\n", answer);
     const Game* game = v.answer_game;
-    if (game && !plain(game) && std::isfinite(game->sum.most) && !in_range(*game, answer)) {
-        RangeText range = range_text(*game);
+    if (outside_range(game, answer)) {
+        RangeText range = range_text(game->sum.least, game->sum.most);
         std::fflush(stdout);
         complain("outside the range of %s's sensitivity, %s to %s", game->title, range.least,
                  range.most);
@@ -156,18 +153,18 @@ bool to_every_game(const Values& v) {
     char text[32];
     for (std::size_t i = 0; i < game_count; ++i) {
         std::snprintf(text, sizeof text, "%g", carried_to(v, &games[i], games[i].yaw));
-        if (width_of(games[i].name) > id_width) id_width = width_of(games[i].name);
-        if (width_of(text) > setting_width) setting_width = width_of(text);
+        if (width(games[i].name) > id_width) id_width = width(games[i].name);
+        if (width(text) > setting_width) setting_width = width(text);
     }
     for (std::size_t i = 0; i < game_count; ++i) {
         const Game& game = games[i];
         double setting = carried_to(v, &game, game.yaw);
         std::snprintf(text, sizeof text, "%g", setting);
-        if (plain(&game) || !std::isfinite(game.sum.most) || in_range(game, setting)) {
+        if (!outside_range(&game, setting)) {
             std::printf("%-*s  %s\n", id_width, game.name, text);
             continue;
         }
-        RangeText range = range_text(game);
+        RangeText range = range_text(game.sum.least, game.sum.most);
         std::printf("%-*s  %-*s  outside its range, %s to %s\n", id_width, game.name, setting_width,
                     text, range.least, range.most);
     }

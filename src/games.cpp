@@ -732,7 +732,7 @@ unsigned roman(const char* word, std::size_t length) {
 }
 
 // The value of a number written as a word (one to ten), or 0 where the word is not one.
-unsigned number_word(const char* word, std::size_t length) {
+unsigned number_in_words(const char* word, std::size_t length) {
     static const char* const words[] = {"one", "two",   "three", "four", "five",
                                         "six", "seven", "eight", "nine", "ten"};
     for (unsigned i = 0; i < 10; ++i) {
@@ -757,7 +757,7 @@ std::size_t numbers_in(const char* name, unsigned (&out)[8]) {
             p += digits;
         } else if (letters > 0) {
             unsigned value = roman(p, letters);
-            if (value == 0) value = number_word(p, letters);
+            if (value == 0) value = number_in_words(p, letters);
             if (value > 0) out[count++] = value;
             p += letters;
         } else {
@@ -904,10 +904,10 @@ bool in_range(const Game& game, double setting) {
 }
 
 // Six digits, as the answers are written.
-RangeText range_text(const Game& game) {
+RangeText range_text(double least, double most) {
     RangeText text;
-    std::snprintf(text.least, sizeof text.least, "%g", game.sum.least);
-    std::snprintf(text.most, sizeof text.most, "%g", game.sum.most);
+    std::snprintf(text.least, sizeof text.least, "%g", least);
+    std::snprintf(text.most, sizeof text.most, "%g", most);
     return text;
 }
 

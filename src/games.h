@@ -109,7 +109,7 @@ struct RangeText {
     char least[32];
     char most[32];
 };
-RangeText range_text(const Game& game);
+RangeText range_text(double least, double most);
 // Degrees of turn per count at this setting, the second setting at its default.
 double degrees_per_count(const Game& game, double setting);
 // The same with the second setting given.

@@ -74,17 +74,17 @@ const char about[] =
     "TERM is dumb, empty or not set.\n"
     "More: man tavrel, or the README that comes with Tavrel.\n";
 
+// Its length in bytes.
+int width(const char* text) {
+    return static_cast<int>(std::strlen(text));
+}
+
 // The name and the version on one line.
 void show_version() {
     std::puts("tavrel " TAVREL_VERSION);
 }
 
 namespace {
-
-// The width of a text as a printf field width.
-int width(const char* text) {
-    return static_cast<int>(std::strlen(text));
-}
 
 // A game's FOV measure as --games shows it, with "cropped" where the game crops its picture to
 // the screen: - where it has none.

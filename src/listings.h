@@ -6,6 +6,9 @@
 // answers, the exit status.
 extern const char about[];
 
+// The width of a text as a printf field width, for the columns of a listing.
+int width(const char* text);
+
 // --version: the name and the version on one line.
 void show_version();
 

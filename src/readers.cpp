@@ -51,17 +51,21 @@ bool read_yaw(const char* text, const char* option, double& yaw, const Game*& ga
     return true;
 }
 
-// Reads a FOV, a plain one in the measure of the game's setting, cropped where the game crops;
-// false, with the reason on standard error, when it is refused.
+// Gives a FOV the measure of its game's setting, cropped where the game crops, as a setting of
+// the game; false where the game has no measure.
+bool take_game_measure(const Game* game, Fov& fov) {
+    if (!game || !game->fov || !read_measure(game->fov, fov.measure)) return false;
+    const View* view = view_of(*game);
+    fov.measure.cropped = view && view->cropped;
+    fov.setting = true;
+    return true;
+}
+
+// Reads a FOV, a plain one in the measure of the game's setting; false, with the reason on
+// standard error, when it is refused.
 bool read_fov(const char* text, const Game* game, Fov& fov) {
     if (const char* fault = fov_fault(text, fov)) return refuse("'%s'%s", text, fault);
-    if (fov.measure.kind) return true;
-    if (game && game->fov && read_measure(game->fov, fov.measure)) {
-        const View* view = view_of(*game);
-        fov.measure.cropped = view && view->cropped;
-        fov.setting = true;
-        return true;
-    }
+    if (fov.measure.kind || take_game_measure(game, fov)) return true;
     return refuse(
         "'%s' needs its measure%s: %sh across the screen, %sv top to bottom, %sh4:3 "
         "across a 4:3 screen widened to this one",
@@ -109,19 +113,17 @@ bool check_number(const char* text, double number, Number kind, const Game* game
     if (!setting && number > 0) return true;
     if (!setting) return refuse("'%s': a %s must be above 0", text, number_word(kind));
     if (in_range(*game, number)) return true;
-    RangeText range = range_text(*game);
+    RangeText range = range_text(game->sum.least, game->sum.most);
     return refuse("'%s': %s takes a sensitivity from %s to %s", text, game->title, range.least,
                   range.most);
 }
 
 // A default is a setting of the game, read as a plain FOV is.
 bool default_fov(const Game* game, Fov& fov) {
-    const View* view = game && game->fov ? view_of(*game) : nullptr;
+    const View* view = game ? view_of(*game) : nullptr;
     if (!view || view->standard == 0) return false;
-    fov = {view->standard, {0, 0, 0, false}, true};
-    read_measure(game->fov, fov.measure);
-    fov.measure.cropped = view->cropped;
-    return true;
+    fov = {view->standard, {0, 0, 0, false}, false};
+    return take_game_measure(game, fov);
 }
 
 // --game and --to: the yaws of the games.
