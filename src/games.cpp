@@ -958,17 +958,6 @@ Scaled second_part(const Sum& sum, double second) {
     return sum.exponent > 0 ? decimal(second) : over(scaled(1), decimal(second));
 }
 
-// base^power, a whole power by its products, each rounding kept.
-Scaled raised(Scaled base, double power) {
-    int whole = static_cast<int>(power);
-    if (whole != power || whole < 1 || whole > 8) {
-        return scaled(std::pow(value(base), power));
-    }
-    Scaled result = base;
-    for (int i = 1; i < whole; i++) result = times(result, base);
-    return result;
-}
-
 }  // namespace
 
 // A linear game is the yaw times the setting, as the sums of the forms have always had it.

@@ -60,6 +60,27 @@ inline Scaled plus(Scaled a, Scaled b) {
     return {fraction, a.exponent + shift, std::ldexp(error, -shift)};
 }
 
+// Within the few roundings of a sum's steps of 2^1024, where an answer becomes inf.
+constexpr double near_the_top = 0x1.fffffffffffep1023;  // 2^1024 × (1 - 2^-48)
+
+// The value with its power of two put back: inf or 0 only where the answer itself is beyond a
+// double. Near the top, the fraction with its error is rounded once, so that the answer is inf
+// exactly where the unrounded one rounds to inf.
+inline double value(Scaled a) {
+    double plain = std::ldexp(a.fraction, a.exponent);
+    if (!std::isfinite(a.fraction) || !(std::fabs(plain) >= near_the_top)) return plain;
+    return std::ldexp(a.fraction + a.error, a.exponent);
+}
+
+// base^power: a whole power from 1 to 8 by its products, each rounding kept; else by pow.
+inline Scaled raised(Scaled base, double power) {
+    int whole = static_cast<int>(power);
+    if (whole != power || whole < 1 || whole > 8) return scaled(std::pow(value(base), power));
+    Scaled result = base;
+    for (int i = 1; i < whole; i++) result = times(result, base);
+    return result;
+}
+
 // The power-th root of a value above 0, power a whole number from 1 to 8 (or else taken by
 // pow): the root of the fraction brought to a power of two that power divides, then one Newton
 // step from the exact remainder, value - root^power, so that the root keeps the digits of a
@@ -73,24 +94,12 @@ inline Scaled root(Scaled a, double power) {
     if (rest < 0) rest += whole;
     Scaled own = {a.fraction, rest, a.error};
     double guess = std::pow(std::ldexp(a.fraction, rest), 1 / power);
-    Scaled raised = scaled(guess);
-    for (int i = 1; i < whole; i++) raised = times(raised, scaled(guess));
-    Scaled remainder = plus(own, {-raised.fraction, raised.exponent, -raised.error});
+    Scaled power_of_guess = raised(scaled(guess), power);
+    Scaled remainder =
+        plus(own, {-power_of_guess.fraction, power_of_guess.exponent, -power_of_guess.error});
     double slope = power * std::pow(guess, power - 1);
     double step = std::ldexp(remainder.fraction + remainder.error, remainder.exponent) / slope;
     Scaled result = plus(scaled(guess), scaled(step));
     result.exponent += (a.exponent - rest) / whole;
     return result;
-}
-
-// Within the few roundings of a sum's steps of 2^1024, where an answer becomes inf.
-constexpr double near_the_top = 0x1.fffffffffffep1023;  // 2^1024 × (1 - 2^-48)
-
-// The value with its power of two put back: inf or 0 only where the answer itself is beyond a
-// double. Near the top, the fraction with its error is rounded once, so that the answer is inf
-// exactly where the unrounded one rounds to inf.
-inline double value(Scaled a) {
-    double plain = std::ldexp(a.fraction, a.exponent);
-    if (!std::isfinite(a.fraction) || !(std::fabs(plain) >= near_the_top)) return plain;
-    return std::ldexp(a.fraction + a.error, a.exponent);
 }
