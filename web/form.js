@@ -44,12 +44,10 @@ const KEPT_DPI = {...NEW_DPI, optional: true, placeholder: "the Current DPI",
 const OWN_FOV = {...FOV, optional: true,
                  hint: "Optional where the game has a hip-fire FOV of its own: empty is that " +
                        "FOV. " + FOV_HINT};
-const GAME_FOV = {...FOV, optional: true,
-                  hint: "Optional where the game has a FOV of its own: empty is that FOV. " +
-                        FOV_HINT};
-const TO_GAME_FOV = {...TO_FOV, optional: true,
-                     hint: "Optional where the game has a FOV of its own: empty is that FOV. " +
-                           FOV_HINT};
+const GAME_FOV_HINT = "Optional where the game has a FOV of its own: empty is that FOV. " +
+                      FOV_HINT;
+const GAME_FOV = {...FOV, optional: true, hint: GAME_FOV_HINT};
+const TO_GAME_FOV = {...TO_FOV, optional: true, hint: GAME_FOV_HINT};
 
 // The form's conversions, one row each, in the order of the list: each a form of the
 // program's command line, its arguments the options (as themselves) and the fields in order,
